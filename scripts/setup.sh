@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs (when missing) and builds it.
+# Usage: scripts/setup.sh [release|sanitize]   (default: release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ clang-14 libclang-rt-14-dev pkg-config
+  libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libfribidi-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libharfbuzz-dev
+  libcurl4-openssl-dev fonts-noto-core xvfb xauth)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  if [[ $(id -u) -eq 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing packages. Run:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+fi
+
+mode=${1:-release}
+jobs=$(nproc)
+case "$mode" in
+  release)
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/release -j "$jobs"
+    ;;
+  sanitize)
+    cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DTOWN_SANITIZE=ON >/dev/null
+    cmake --build build/sanitize -j "$jobs"
+    ;;
+  *)
+    echo "unknown build mode: $mode" >&2
+    exit 2
+    ;;
+esac

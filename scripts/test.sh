@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets everything up, builds and runs every test.
+# Usage: scripts/test.sh [--sanitize]   (clang 14 with address and undefined-behaviour sanitizers)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=release
+[[ "${1:-}" == "--sanitize" ]] && mode=sanitize
+scripts/setup.sh "$mode"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "build/$mode" --output-on-failure -j "$(nproc)" --timeout 600
