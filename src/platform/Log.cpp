@@ -6,14 +6,15 @@
 namespace engine {
 
 bool Log::Contains(std::string_view text) const {
-  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& l) { return l.text == text; });
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
   if (echo_) {
     static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
-    std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)],
+                 static_cast<int>(text.size()), text.data());
   }
   if (capture_) lines_.push_back({level, std::string(text)});
 }

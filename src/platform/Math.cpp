@@ -57,9 +57,13 @@ float NormalizeDegrees(float deg) {
 
 }  // namespace
 
-float Vector2::Magnitude() const { return std::sqrt(x * x + y * y); }
+float Vector2::Magnitude() const {
+  return std::sqrt(x * x + y * y);
+}
 
-float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
+float Vector3::Magnitude() const {
+  return std::sqrt(SqrMagnitude());
+}
 
 Vector3 Vector3::Normalized() const {
   const float len = Magnitude();
@@ -70,7 +74,9 @@ Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Clamp01(t); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
   const Vector3 d = target - current;
@@ -121,8 +127,8 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     wa = std::sin((1 - t) * theta) / sinTheta;
     wb = std::sin(t * theta) / sinTheta;
   }
-  return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb,
-                    a.w * wa + b.w * wb});
+  return Normalize(
+      {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
@@ -147,8 +153,9 @@ Vector3 Quaternion::EulerAngles() const {
 }
 
 Quaternion operator*(Quaternion a, Quaternion b) {
-  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+  return {
+      a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+      a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 Vector3 operator*(Quaternion q, Vector3 v) {
@@ -157,9 +164,13 @@ Vector3 operator*(Quaternion q, Vector3 v) {
   return v + t * q.w + Vector3::Cross(u, t);
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
-float Repeat(float v, float length) { return v - std::floor(v / length) * length; }
+float Repeat(float v, float length) {
+  return v - std::floor(v / length) * length;
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;

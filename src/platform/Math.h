@@ -62,7 +62,9 @@ struct Quaternion {
   // Rotation whose forward (+z) is `forward` and whose up is as close to `up` as possible.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);  // t clamped to [0, 1]
-  static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  static float Dot(Quaternion a, Quaternion b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  }
   static float Angle(Quaternion a, Quaternion b);  // degrees between two rotations
 
   Vector3 EulerAngles() const;  // each in [0, 360)

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Log.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/Sequence.h"
+#include "platform/Store.h"
+
+namespace engine {
+
+class Component;
+
+// Builds a scene's objects and wires their components; called when the scene is opened.
+using SceneBuilder = std::function<void(Scene&)>;
+
+// A template: a named builder that fills a fresh object (components, children, fields).
+struct Prefab {
+  std::string name;
+  std::function<void(GameObject&)> build;
+};
+
+// Progress of a scene load or unload; a sequence may wait on isDone().
+class AsyncOperation {
+ public:
+  AsyncOperation() : state_(std::make_shared<State>()) {}
+  bool isDone() const { return state_->done; }
+  bool failed() const { return state_->failed; }
+
+ private:
+  friend class World;
+  struct State {
+    bool done = false;
+    bool failed = false;
+  };
+  std::shared_ptr<State> state_;
+};
+
+// What the world needs from outside; the caller owns them and keeps them alive.
+struct Services {
+  Store& store;
+  Log& log;
+};
+
+// The game world: loaded scenes, the frame loop and game time. One Step(dt) is one frame:
+// starts, fixed steps, updates, sequences, late updates, then deferred destroys and loads.
+class World {
+ public:
+  static constexpr float kFixedDeltaTime = 0.02f;
+  static constexpr std::string_view kPersistentSceneName = "DontDestroyOnLoad";
+
+  explicit World(Services services);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  void Step(double dt);
+
+  // Game time stands still at time scale 0; unscaled time always runs.
+  double time() const { return time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  float fixedDeltaTime() const { return kFixedDeltaTime; }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  uint64_t frameCount() const { return frame_; }
+
+  // Scenes. A single load replaces every loaded scene (but the persistent one) at the end of
+  // this frame; an additive load completes at the end of the next frame. Unknown names log an
+  // error and change nothing.
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const { return builders_.contains(name); }
+  AsyncOperation LoadScene(std::string_view name);
+  AsyncOperation LoadSceneAdditive(std::string_view name);
+  AsyncOperation UnloadScene(std::string_view name);
+  Event<const std::string&> sceneLoaded;
+  Scene* activeScene() const { return active_; }
+  Scene* FindScene(std::string_view name) const;
+  std::vector<Scene*> loadedScenes() const;  // the persistent scene not included
+  void DontDestroyOnLoad(GameObject& root);
+
+  // Objects. New objects go into the active scene (or the persistent one before any load).
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                          Transform* parent = nullptr);
+  void Destroy(GameObject& go);  // at the end of the frame, with its children
+  void Destroy(Component& c);
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  GameObject* Find(std::string_view name) const;  // active objects only
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+
+  Store& store() const { return services_.store; }
+  Log& log() const { return services_.log; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  friend struct SequenceRun;
+
+  struct PendingLoad {
+    std::string name;
+    bool additive;
+    bool unload;
+    uint64_t dueFrame;
+    AsyncOperation op;
+  };
+
+  static bool Findable(const Component* c, bool includeInactive);
+  void Register(Component& c);
+  void SyncActivation(GameObject& root);
+  void SyncComponent(Component& c);
+  SequenceHandle Run(Component& owner, Sequence sequence);
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+
+  template <class F>
+  void ForEachActive(F&& f);
+  void RunStarts();
+  void RunFixedSteps();
+  void RunSequences();
+  void FlushDestroys();
+  void FlushLoads();
+  void DestroyNow(GameObject& go);
+  void DestroyComponentNow(Component& c);
+  void TeardownComponent(Component& c);
+  void TeardownObjects(const std::vector<GameObject*>& objects);
+  void BuildScene(const std::string& name, bool additive);
+  void UnloadNow(Scene& scene);
+  std::vector<Scene*> allScenes() const;
+  // The frame a request belongs to: between steps, the coming one.
+  uint64_t RequestFrame() const { return inStep_ ? frame_ : frame_ + 1; }
+
+  Services services_;
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+
+  std::vector<Component*> components_;  // creation order; null where destroyed
+  std::vector<std::shared_ptr<SequenceRun>> runs_;
+  std::vector<Component*> pendingAwake_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<PendingLoad> loads_;
+  int buildDepth_ = 0;
+
+  uint64_t frame_ = 0;
+  double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
+  float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
+  bool inFixedStep_ = false;
+  bool inStep_ = false;
+};
+
+inline bool World::Findable(const Component* c, bool includeInactive) {
+  return c && !c->destroyRequested_ && (includeInactive || c->isActiveAndEnabled());
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  for (Component* c : components_)
+    if (auto* t = dynamic_cast<T*>(c); t && Findable(c, includeInactive)) found.push_back(t);
+  return found;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (Component* c : components_)
+    if (auto* t = dynamic_cast<T*>(c); t && Findable(c, includeInactive)) return t;
+  return nullptr;
+}
+
+}  // namespace engine
