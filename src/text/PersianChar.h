@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Persian letter shaping for widgets that draw UTF-16 code units left to right and shape
+// nothing themselves: each Arabic-script letter becomes the presentation form that fits its
+// neighbours (lam-alef becomes one ligature), and DisplayPersianText then mirrors the text so
+// that such a widget shows it in reading order.
+class PersianChar {
+ public:
+  // Joining classes: the low four bits are the class code, the mask bits say on which side a
+  // letter connects.
+  static constexpr uint16_t NOTARABIC_CHAR = 0x0000;
+  static constexpr uint16_t RIGHT_LEFT_CHAR = 0x0001;
+  static constexpr uint16_t RIGHT_LEFT_CHAR_LAM = 0x0003;
+  static constexpr uint16_t RIGHT_NOLEFT_CHAR = 0x0004;
+  static constexpr uint16_t RIGHT_NOLEFT_CHAR_ALEF = 0x0006;
+  static constexpr uint16_t NORIGHT_NOLEFT_CHAR = 0x0007;
+  static constexpr uint16_t TATWEEL_CHAR = 0x0008;
+  static constexpr uint16_t TASHKEEL = 0x000A;
+  static constexpr uint16_t TANWEEN = 0x000C;
+  static constexpr uint16_t NOTUSED_CHAR = 0x000F;
+  static constexpr uint16_t LEFT_CHAR_MASK = 0x0080;
+  static constexpr uint16_t RIGHT_NOLEFT_CHAR_MASK = 0x0800;
+  static constexpr uint16_t RIGHT_LEFT_CHAR_MASK = 0x0880;
+
+  // Row r of allchar describes U+0621 + r: the code point, its joining class, then its
+  // isolated, final, initial and medial forms.
+  static constexpr char16_t kFirstChar = 0x0621;
+  static constexpr int kRows = 179;
+  using Table = std::array<std::array<char16_t, 6>, kRows>;
+
+  PersianChar();
+
+  // The joining class of ch; NOTARABIC_CHAR outside U+0621..U+06D2.
+  uint16_t getCase(char16_t ch) const;
+  // Form w of ch (0 isolated, 1 final, 2 initial, 3 medial); ch itself outside the table.
+  char16_t getShape(char16_t ch, int w) const;
+  // The shaped text in logical order; never longer than text.
+  std::u16string reshape(std::u16string_view text) const;
+  // The shaped text mirrored for a left-to-right widget. Runs of number characters keep their
+  // order, and so do a surrogate pair and a letter with the vowel marks that follow it.
+  std::u16string DisplayPersianText(std::u16string_view text) const;
+  // ASCII digits and the signs # $ % * + - . /
+  static bool isNumber(char16_t ch);
+  // reshape, with the Arabic comma turned into an ASCII comma.
+  std::u16string reshape_browser(std::u16string_view text) const;
+  // reshape for text stored back to front: letters join to the code unit after them.
+  std::u16string reshape_reverse(std::u16string_view text) const;
+
+  const Table allchar;
+
+ private:
+  size_t ShapeInto(std::u16string_view text, char16_t* out) const;
+  bool JoinsNext(std::u16string_view text, size_t i, uint16_t cPost) const;
+};

@@ -1,0 +1,116 @@
+#include "text/PersianChar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Letters used below: beh U+0628 (both-joining: FE8F isolated, FE90 final, FE91 initial, FE92
+// medial), dal U+062F (right-joining: FEA9, FEAA), lam U+0644, alef U+0627, seen U+0633, meem
+// U+0645, fatha U+064E and shadda U+0651 (vowel marks), dammatan U+064C (nunation).
+struct Case {
+  const char* name;
+  std::u16string text;
+  std::u16string expected;
+};
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+const PersianChar& Shaper() {
+  static const PersianChar shaper;
+  return shaper;
+}
+
+}  // namespace
+
+class ReshapeTest : public testing::TestWithParam<Case> {};
+
+TEST_P(ReshapeTest, GivesTheFormThatFitsTheNeighbours) {
+  EXPECT_EQ(Shaper().reshape(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReshapeTest,
+    testing::Values(
+        Case{"Empty", u"", u""}, Case{"IsolatedBetweenSpaces", u" \u0628 ", u" \uFE8F "},
+        Case{"InitialThenFinal", u"\u0628\u0628", u"\uFE91\uFE90"},
+        Case{"InitialMedialFinal", u"\u0628\u0628\u0628", u"\uFE91\uFE92\uFE90"},
+        Case{"RightJoiningLetterEndsTheJoin", u"\u0628\u062F\u0628", u"\uFE91\uFEAA\uFE8F"},
+        Case{"LamAlefIsOneLigature", u"\u0644\u0627", u"\uFEFB"},
+        Case{"LamAlefJoinsThePreviousLetter", u"\u0633\u0644\u0627\u0645", u"\uFEB3\uFEFC\uFEE1"},
+        Case{"VowelMarkKeepsTheJoin", u"\u0628\u064E\u0628", u"\uFE91\u064E\uFE90"},
+        Case{"TwoVowelMarksKeepTheJoin", u"\u0628\u0651\u064E\u0628", u"\uFE91\u0651\u064E\uFE90"},
+        Case{"NunationEndsTheJoin", u"\u0628\u064C\u0628", u"\uFE8F\u064C\uFE8F"},
+        Case{"KashidaJoinsBothSides", u"\u0628\u0640\u0628", u"\uFE91\u0640\uFE90"},
+        Case{"ZeroWidthNonJoinerBreaksTheJoin", u"\u0628\u200C\u0628", u"\uFE8F\u200C\uFE8F"},
+        Case{"LatinBreaksTheJoin", u"\u0628a\u0628", u"\uFE8Fa\uFE8F"},
+        Case{"HamzaNeverJoins", u"\u0628\u0621\u0628", u"\uFE8F\uFE80\uFE8F"},
+        Case{"AlefMaksuraJoinsOnlyBackwards", u"\u0628\u0649\u0628", u"\uFE91\uFEF0\uFE8F"},
+        Case{"DotlessLettersBecomeMarks", u"\u066E\u066F", u"\u065E\u065F"},
+        Case{"YehBarreeWithHamzaPassesThrough", u"\u0628\u06D3", u"\uFE8F\u06D3"},
+        Case{"ArabicIndicDigitsPassThrough", u"\u0660\u0665\u0669", u"\u0660\u0665\u0669"},
+        Case{"SurrogatePairPassesThrough", u"\u0628\U0001F600\u0628", u"\uFE8F\U0001F600\uFE8F"}),
+    CaseName);
+
+class DisplayTest : public testing::TestWithParam<Case> {};
+
+TEST_P(DisplayTest, MirrorsTheShapedTextForLeftToRightWidgets) {
+  EXPECT_EQ(Shaper().DisplayPersianText(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayTest,
+    testing::Values(
+        Case{"Empty", u"", u""}, Case{"LatinIsMirrored", u"ab12c", u"c12ba"},
+        Case{"DigitsAloneKeepTheirOrder", u"123", u"123"},
+        Case{"NumberSignsStayWithTheirDigits", u"\u0628 -10.5% \u0628", u"\uFE8F -10.5% \uFE8F"},
+        Case{"EachNumberRunKeepsItsOrder", u"\u0628 12 34", u"34 12 \uFE8F"},
+        Case{"ShapedWord", u"\u0633\u0644\u0627\u0645 1402", u"1402 \uFEE1\uFEFC\uFEB3"},
+        Case{"PersianDigitsAreMirroredLikeLetters", u"\u06F1\u06F2\u06F3", u"\u06F3\u06F2\u06F1"},
+        Case{"VowelMarksStayAfterTheirLetter", u"\u0628\u0651\u064E\u0628",
+             u"\uFE90\uFE91\u0651\u064E"},
+        Case{"SurrogatePairsStayInOrder", u"a\U0001F600b", u"b\U0001F600a"},
+        Case{"LoneSurrogatesAreMirroredAsUnits",
+             u"a\xDE00"
+             u"b\xD83D",
+             u"\xD83D"
+             u"b\xDE00"
+             u"a"}),
+    CaseName);
+
+TEST(PersianChar, TableHoldsTheExceptions) {
+  const PersianChar& p = Shaper();
+  EXPECT_EQ(p.getCase(0x0620), PersianChar::NOTARABIC_CHAR);
+  EXPECT_EQ(p.getCase(0x0621), PersianChar::NORIGHT_NOLEFT_CHAR);
+  EXPECT_EQ(p.getCase(0x0644), 0x0883);
+  EXPECT_EQ(p.getCase(0x0649), 0x0804);
+  EXPECT_EQ(p.getCase(0x06D2), 0x0804);
+  EXPECT_EQ(p.getCase(0x06D3), PersianChar::NOTARABIC_CHAR);
+  EXPECT_EQ(p.allchar[0x06D3 - PersianChar::kFirstChar][1], 0x0804);  // row kept, never read
+  EXPECT_EQ(p.getCase(0x06D4), PersianChar::NOTARABIC_CHAR);
+  EXPECT_EQ(p.getShape(0x066E, 0), 0x065E);
+  EXPECT_EQ(p.getShape(0x0627, 2), 0xFEFB);  // lam-alef ligature kept on the alef's row
+  EXPECT_EQ(p.getShape(0x0041, 1), 0x0041);
+  EXPECT_EQ(p.getShape(0x0628, 4), 0x0628);
+}
+
+TEST(PersianChar, NumberCharactersAreAsciiDigitsAndSigns) {
+  std::u16string numbers;
+  for (char16_t c = 0; c < 0x0700; ++c)
+    if (PersianChar::isNumber(c)) numbers += c;
+  EXPECT_EQ(numbers, u"#$%*+-./0123456789");
+}
+
+TEST(PersianChar, BrowserVariantTurnsTheArabicCommaIntoAComma) {
+  EXPECT_EQ(Shaper().reshape_browser(u"\u0628\u060C\u0628"), u"\uFE8F,\uFE8F");
+}
+
+// Text stored back to front: dal-beh is logically beh-dal, alef-lam is lam-alef.
+TEST(PersianChar, ReverseVariantJoinsToTheFollowingCodeUnit) {
+  EXPECT_EQ(Shaper().reshape_reverse(u"\u062F\u0628"), u"\uFEAA\uFE91");
+  EXPECT_EQ(Shaper().reshape_reverse(u"\u0627\u0644\u0628"), u"\uFEFC\uFE91");
+  EXPECT_EQ(Shaper().reshape_reverse(u"\u0628\u064E\u0628"), u"\uFE90\u064E\uFE91");
+}
