@@ -13,7 +13,15 @@ std::string Shortest(T value) {
 
 }  // namespace
 
-std::string LogText(bool value) { return value ? "True" : "False"; }
-std::string LogText(int value) { return std::to_string(value); }
-std::string LogText(float value) { return Shortest(value); }
-std::string LogText(double value) { return Shortest(value); }
+std::string LogText(bool value) {
+  return value ? "True" : "False";
+}
+std::string LogText(int value) {
+  return std::to_string(value);
+}
+std::string LogText(float value) {
+  return Shortest(value);
+}
+std::string LogText(double value) {
+  return Shortest(value);
+}
