@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/Component.h"
+
+namespace engine {
+class Text;
+}
+
+// The coin balance. It lives only in the saved store under "Coins": every read and write
+// goes there. The first start of any scene holding one grants the starting coins.
+class CoinManager : public engine::Component {
+ public:
+  static constexpr int32_t kStartingCoins = 1000;
+
+  // The one created last.
+  static CoinManager* Instance;
+
+  engine::Ref<engine::Text> _coinText;
+
+  int32_t Coins() const;
+  void SetCoins(int32_t value);
+  // True once the starting coins have been granted.
+  bool initialCoin() const;
+  void SetInitialCoin(int32_t value);
+
+  void IncreaseCoin(int32_t amount);
+  void DecreaseCoin(int32_t amount);
+  void PurchaseOption(int32_t amount, std::function<void(bool)> onResult);
+  void NotEnoughCoin();
+  // The counter shows the stored balance; for code that changes it through SetCoins.
+  void UpdateCoinText();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};
