@@ -1,0 +1,65 @@
+#include "platform/CachedStore.h"
+
+#include <utility>
+
+namespace engine {
+
+template <typename T>
+T CachedStore::Get(std::string_view key, T fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const T* value = std::get_if<T>(&it->second);
+  return value ? *value : fallback;
+}
+
+int32_t CachedStore::GetInt(std::string_view key, int32_t fallback) const {
+  return Get<int32_t>(key, fallback);
+}
+
+float CachedStore::GetFloat(std::string_view key, float fallback) const {
+  return Get<float>(key, fallback);
+}
+
+std::string CachedStore::GetString(std::string_view key, std::string_view fallback) const {
+  return Get<std::string>(key, std::string(fallback));
+}
+
+void CachedStore::SetInt(std::string_view key, int32_t value) {
+  Set(key, value);
+}
+
+void CachedStore::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
+
+void CachedStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+bool CachedStore::HasKey(std::string_view key) const {
+  return values_.count(key) != 0;
+}
+
+void CachedStore::Flush() {
+  if (pending_.empty()) return;
+  std::vector<StoreEntry> changes;
+  changes.reserve(pending_.size());
+  for (const std::string& key : pending_) changes.push_back({key, &values_.find(key)->second});
+  if (Persist(changes)) pending_.clear();
+}
+
+void CachedStore::Load(std::string key, StoreValue value) {
+  values_.insert_or_assign(std::move(key), std::move(value));
+}
+
+void CachedStore::Set(std::string_view key, StoreValue value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    it = values_.emplace(std::string(key), std::move(value)).first;
+  } else {
+    it->second = std::move(value);
+  }
+  if (!pending_.count(key)) pending_.emplace(key);
+}
+
+}  // namespace engine

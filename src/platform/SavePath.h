@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// Where the game keeps its saved game unless told otherwise: $XDG_DATA_HOME/town/save.db,
+// else ~/.local/share/town/save.db. Creates the folder when it can; when it cannot, opening
+// the store there reports it.
+std::filesystem::path DefaultSavePath();
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "platform/sqlite/StoreFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "platform/sqlite/SqliteHandles.h"
+#include "platform/sqlite/StoreSchema.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::array<const char*, 3> kSidecarSuffixes = {"-wal", "-shm", "-journal"};
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+bool AnyExists(const fs::path& database) {
+  return Exists(database) || HasSidecarFiles(database);
+}
+
+std::string LocalTimeStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+fs::path FreeAsideName(const fs::path& database) {
+  std::string base = database.string() + ".unusable-" + LocalTimeStamp();
+  fs::path candidate = base;
+  for (int n = 2; AnyExists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+  return candidate;
+}
+
+bool Rename(const fs::path& from, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) error = "renaming " + from.string() + ": " + ec.message();
+  return !ec;
+}
+
+bool Sync(const fs::path& path, std::string& error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (!synced) error = "syncing " + path.string() + ": " + std::strerror(errno);
+  if (fd >= 0) ::close(fd);
+  return synced;
+}
+
+void RemoveDatabaseFiles(const fs::path& database) {
+  std::error_code ec;
+  fs::remove(database, ec);
+  for (const char* suffix : kSidecarSuffixes) fs::remove(WithSuffix(database, suffix), ec);
+}
+
+bool BuildEmptyStore(const fs::path& path, std::string& error) {
+  SqliteDatabase db = OpenSqlite(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+  if (!db) return false;
+  if (CreateStoreSchema(db.get())) return true;
+  error = SqliteError(db.get());
+  return false;
+}
+
+}  // namespace
+
+bool HasSidecarFiles(const fs::path& database) {
+  for (const char* suffix : kSidecarSuffixes) {
+    if (Exists(WithSuffix(database, suffix))) return true;
+  }
+  return false;
+}
+
+fs::path MoveAside(const fs::path& database, std::string& error) {
+  fs::path aside = FreeAsideName(database);
+  if (Exists(database) && !Rename(database, aside, error)) return {};
+  for (const char* suffix : kSidecarSuffixes) {
+    fs::path sidecar = WithSuffix(database, suffix);
+    if (Exists(sidecar) && !Rename(sidecar, WithSuffix(aside, suffix), error)) return {};
+  }
+  return aside;
+}
+
+bool CreateStoreFile(const fs::path& database, std::string& error) {
+  // A leftover of an interrupted creation is ours and holds nothing.
+  fs::path building = WithSuffix(database, ".new");
+  RemoveDatabaseFiles(building);
+  bool made = BuildEmptyStore(building, error) && Sync(building, error) &&
+              Rename(building, database, error);
+  if (!made) {
+    RemoveDatabaseFiles(building);
+    return false;
+  }
+  fs::path folder = database.has_parent_path() ? database.parent_path() : fs::path(".");
+  return Sync(folder, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// The files SQLite may keep beside a database; a stale one would be replayed into whatever
+// database later takes the name.
+bool HasSidecarFiles(const std::filesystem::path& database);
+// Renames database and its sidecar files, whichever exist, to a free name next to them
+// stamped with the local time. Returns the database's new name, or empty with error set.
+std::filesystem::path MoveAside(const std::filesystem::path& database, std::string& error);
+// Makes an empty store at database, which must not exist: built under another name, synced,
+// then renamed into place, so a crash never leaves a half-made store under the real name.
+bool CreateStoreFile(const std::filesystem::path& database, std::string& error);
+
+}  // namespace engine

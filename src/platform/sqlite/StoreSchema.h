@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/CachedStore.h"
+#include "platform/sqlite/SqliteHandles.h"
+
+namespace engine {
+
+// The newest file format this build reads and writes. A file with a higher number comes from
+// a newer build of the game and is never read or written by this one.
+inline constexpr int kStoreFormat = 1;
+// Marks the file as ours ("TOWN"), so another program's database is not taken for a save.
+inline constexpr int64_t kStoreApplicationId = 0x544F574E;
+
+using StoredValues = std::vector<std::pair<std::string, StoreValue>>;
+
+struct StoreFileRead {
+  bool ok = false;
+  bool busy = false;    // another connection holds a lock: the file may well be fine
+  std::string problem;  // why the file cannot be used
+  StoredValues values;
+};
+
+// Lays out an empty store in a new database, in write-ahead-log mode.
+bool CreateStoreSchema(sqlite3* db);
+// Checks that db holds an undamaged store of a format this build knows; reads every value.
+StoreFileRead ReadStoreFile(sqlite3* db);
+// The statement for WriteStoreValue.
+SqliteStatement PrepareStoreValueWriter(sqlite3* db);
+// Inserts or replaces one value; inside the caller's transaction.
+bool WriteStoreValue(sqlite3_stmt* writer, std::string_view key, const StoreValue& value);
+
+}  // namespace engine
