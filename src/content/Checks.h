@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/ContentLoader.h"
+
+// Checks of loaded content for what the game's code would silently mishandle. Each adds
+// its findings to `out`; warnings print but do not fail the check.
+namespace content {
+
+// The quest list against the fixed indices the code uses, and the quests' own lists.
+void CheckQuests(const LoadedContent& loaded, Diagnostics& out);
+// Tuning data: the work place, the apprentice, the menu, the gifts.
+void CheckTuning(const LoadedContent& loaded, Diagnostics& out);
+// Every referenced clip, portrait and picture exists.
+void CheckResources(const LoadedContent& loaded, Diagnostics& out);
+
+// Scene, object and point names that the checks (and the scene builders) rely on.
+inline constexpr std::string_view kGameplayScene = "gameplay";
+inline constexpr std::string_view kWorkPlaceObject = "workPlace";
+inline constexpr std::string_view kWorkPlacePoints = "triggerGameplay";
+inline constexpr std::string_view kAalInteriorScene = "home_aal";
+inline constexpr std::string_view kAalInteriorObject = "aalHome";
+inline constexpr std::string_view kAalWaypoints = "waypoints";
+
+}  // namespace content

@@ -1,0 +1,32 @@
+#include "content/ContentCheck.h"
+
+#include "content/Checks.h"
+
+namespace content {
+
+Diagnostics CheckContent(const LoadedContent& loaded) {
+  Diagnostics all = loaded.diagnostics;
+  // Story checks read the records, which are incomplete after a loader error.
+  if (!loaded.ok()) return all;
+  CheckQuests(loaded, all);
+  CheckTuning(loaded, all);
+  CheckResources(loaded, all);
+  return all;
+}
+
+}  // namespace content
+
+int RunContentCheck(const std::filesystem::path& dir, std::ostream& out) {
+  content::LoadedContent loaded = content::LoadContent(dir);
+  content::Diagnostics findings = content::CheckContent(loaded);
+  int errors = 0, warnings = 0;
+  for (const content::Diagnostic& d : findings) {
+    out << d.ToString() << "\n";
+    (d.severity == content::Diagnostic::Severity::Error ? errors : warnings) += 1;
+  }
+  const content::Content& c = *loaded.content;
+  out << "content check: " << (errors == 0 ? "ok" : "failed") << ", " << errors << " error(s), "
+      << warnings << " warning(s); " << c.quests.size() << " quests, " << c.dialogues.size()
+      << " dialogues\n";
+  return errors == 0 ? 0 : 1;
+}

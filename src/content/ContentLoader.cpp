@@ -1,0 +1,176 @@
+#include "content/ContentLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "content/Readers.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Loader {
+ public:
+  explicit Loader(const fs::path& dir) : dir_(dir) {
+    result_.content = std::make_unique<Content>();
+    result_.content->dir = dir;
+  }
+
+  LoadedContent Run() {
+    LoadDialogues();
+    Load("characters.json", [&](ReadContext& ctx, const JsonValue& root) {
+      ReadCharacterTemplates(ctx, root, content().characters);
+    });
+    Load("props.json", [&](ReadContext& ctx, const JsonValue& root) {
+      ReadPropTemplates(ctx, root, content().props);
+    });
+    Load("passersby.json", [&](ReadContext& ctx, const JsonValue& root) {
+      ReadPasserByTemplates(ctx, root, content().passersBy);
+    });
+    Load("quests.json",
+         [&](ReadContext& ctx, const JsonValue& root) { ReadQuests(ctx, root, content().quests); });
+    Load("menu.json",
+         [&](ReadContext& ctx, const JsonValue& root) { ReadMenu(ctx, root, content().menu); });
+    Load("gifts.json",
+         [&](ReadContext& ctx, const JsonValue& root) { ReadGifts(ctx, root, content().gifts); });
+    Load("apprentice.json", [&](ReadContext& ctx, const JsonValue& root) {
+      ReadApprentice(ctx, root, content().apprentice);
+    });
+    Load("notes.json",
+         [&](ReadContext& ctx, const JsonValue& root) { ReadNotes(ctx, root, content().notes); });
+    LoadScenes();
+    SortByPlace();
+    return std::move(result_);
+  }
+
+ private:
+  Content& content() { return *result_.content; }
+
+  void MissingFile(const fs::path& path, std::string_view what) {
+    result_.diagnostics.push_back({Diagnostic::Severity::Error, path.string(), 0, 0, "",
+                                   "expected " + std::string(what) + ", found none"});
+  }
+
+  // Parses one file; null when it is missing or not valid JSON (already reported).
+  const JsonDocument* Parse(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      MissingFile(path, "a readable file");
+      return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    JsonDocument doc = ParseJson(text.str(), path.string(), result_.diagnostics);
+    if (!doc.parsed) return nullptr;
+    result_.documents.push_back(std::move(doc));
+    return &result_.documents.back();
+  }
+
+  template <typename ReadFile>
+  void Load(const fs::path& relative, ReadFile read) {
+    if (const JsonDocument* doc = Parse(dir_ / relative)) {
+      ReadContext ctx(doc->file, result_.diagnostics, content());
+      read(ctx, doc->root);
+    }
+  }
+
+  std::vector<fs::path> JsonFilesIn(const fs::path& folder) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+      MissingFile(folder, "a folder of .json files");
+      return found;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+      if (entry.is_regular_file() && entry.path().extension() == ".json") {
+        found.push_back(entry.path());
+      }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  void LoadDialogues() {
+    IdOrigins origins;
+    for (const fs::path& path : JsonFilesIn(dir_ / "dialogues")) {
+      const JsonDocument* doc = Parse(path);
+      if (!doc) continue;
+      ReadContext ctx(doc->file, result_.diagnostics, content());
+      ReadDialogueFile(ctx, doc->root, content().dialogues, origins);
+      for (const JsonMember& member : doc->root.members) {
+        result_.dialogueFiles.emplace(member.key, doc->file);
+      }
+    }
+  }
+
+  void LoadScenes() {
+    for (const fs::path& path : JsonFilesIn(dir_ / "scenes")) {
+      const JsonDocument* doc = Parse(path);
+      if (!doc) continue;
+      std::string name = path.stem().string();
+      SceneLayout& scene = content().scenes[name];
+      scene.name = name;
+      ReadContext ctx(doc->file, result_.diagnostics, content());
+      ReadScene(ctx, doc->root, scene);
+    }
+  }
+
+  // Files stay in load order; within a file, findings read top to bottom.
+  void SortByPlace() {
+    std::vector<std::string> order;
+    for (const Diagnostic& d : result_.diagnostics) {
+      if (std::find(order.begin(), order.end(), d.file) == order.end()) order.push_back(d.file);
+    }
+    auto rank = [&](const Diagnostic& d) {
+      return std::make_tuple(std::find(order.begin(), order.end(), d.file) - order.begin(), d.line,
+                             d.column);
+    };
+    std::stable_sort(result_.diagnostics.begin(), result_.diagnostics.end(),
+                     [&](const Diagnostic& a, const Diagnostic& b) { return rank(a) < rank(b); });
+  }
+
+  fs::path dir_;
+  LoadedContent result_;
+};
+
+}  // namespace
+
+Diagnostic LoadedContent::At(const std::string& file, const std::string& pointer,
+                             std::string message, Diagnostic::Severity severity) const {
+  Diagnostic d{severity, file, 0, 0, pointer, std::move(message)};
+  for (const JsonDocument& doc : documents) {
+    if (doc.file != file) continue;
+    if (const JsonValue* v = Resolve(doc.root, pointer)) {
+      d.line = v->line;
+      d.column = v->column;
+    }
+  }
+  return d;
+}
+
+LoadedContent LoadContent(const std::filesystem::path& dir) {
+  return Loader(dir).Run();
+}
+
+namespace files {
+std::string Quests(const std::filesystem::path& dir) {
+  return (dir / "quests.json").string();
+}
+std::string Menu(const std::filesystem::path& dir) {
+  return (dir / "menu.json").string();
+}
+std::string Gifts(const std::filesystem::path& dir) {
+  return (dir / "gifts.json").string();
+}
+std::string Apprentice(const std::filesystem::path& dir) {
+  return (dir / "apprentice.json").string();
+}
+std::string Scene(const std::filesystem::path& dir, std::string_view name) {
+  return (dir / "scenes" / (std::string(name) + ".json")).string();
+}
+}  // namespace files
+
+}  // namespace content

@@ -1,0 +1,338 @@
+#include "content/JsonTree.h"
+
+#include <algorithm>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+namespace content {
+namespace {
+
+// Feeds the parser one byte at a time and records how far it has read, so that each SAX
+// event can be traced back to its place in the text.
+class CountingIterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  CountingIterator(const char* at, std::size_t* consumed) : at_(at), consumed_(consumed) {}
+  reference operator*() const { return *at_; }
+  CountingIterator& operator++() {
+    ++at_;
+    ++*consumed_;
+    return *this;
+  }
+  CountingIterator operator++(int) {
+    CountingIterator before = *this;
+    ++*this;
+    return before;
+  }
+  friend bool operator==(const CountingIterator& a, const CountingIterator& b) {
+    return a.at_ == b.at_;
+  }
+  friend bool operator!=(const CountingIterator& a, const CountingIterator& b) { return !(a == b); }
+
+ private:
+  const char* at_;
+  std::size_t* consumed_;
+};
+
+class LineMap {
+ public:
+  explicit LineMap(std::string_view text) : text_(text) {
+    starts_.push_back(0);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\n') starts_.push_back(i + 1);
+    }
+  }
+
+  // 1-based line and column (in characters, not bytes) of a byte offset.
+  void Locate(std::size_t offset, int& line, int& column) const {
+    offset = std::min(offset, text_.size());
+    auto it = std::upper_bound(starts_.begin(), starts_.end(), offset);
+    std::size_t start = *(it - 1);
+    line = static_cast<int>(it - starts_.begin());
+    column = 1;
+    for (std::size_t i = start; i < offset; ++i) {
+      if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column;
+    }
+  }
+
+ private:
+  std::string_view text_;
+  std::vector<std::size_t> starts_;
+};
+
+class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  TreeBuilder(std::string_view text, JsonDocument& doc, Diagnostics& out)
+      : text_(text), lines_(text), doc_(doc), out_(out) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") scanned_ = 3;
+  }
+
+  std::size_t* consumed() { return &consumed_; }
+
+  bool null() override {
+    Place(JsonValue::Kind::Null);
+    return true;
+  }
+  bool boolean(bool value) override {
+    Place(JsonValue::Kind::Bool).boolean = value;
+    return true;
+  }
+  bool number_integer(number_integer_t value) override {
+    JsonValue& v = Place(JsonValue::Kind::Integer);
+    v.integer = value;
+    v.number = static_cast<double>(value);
+    return true;
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    JsonValue& v = Place(JsonValue::Kind::Unsigned);
+    v.unsignedInteger = value;
+    v.number = static_cast<double>(value);
+    if (value <= static_cast<uint64_t>(INT64_MAX)) {
+      v.kind = JsonValue::Kind::Integer;
+      v.integer = static_cast<int64_t>(value);
+    }
+    return true;
+  }
+  bool number_float(number_float_t value, const string_t& written) override {
+    JsonValue& v = Place(JsonValue::Kind::Float);
+    v.number = value;
+    v.text = written;
+    return true;
+  }
+  bool string(string_t& value) override {
+    Place(JsonValue::Kind::String).text = std::move(value);
+    return true;
+  }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    Open(Place(JsonValue::Kind::Object));
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    Open(Place(JsonValue::Kind::Array));
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& key) override {
+    JsonValue& object = *open_.back();
+    std::size_t at = NextTokenStart();
+    JsonMember member;
+    lines_.Locate(at, member.line, member.column);
+    for (const JsonMember& earlier : object.members) {
+      if (earlier.key == key) {
+        Report(member.line, member.column, ChildPointer(paths_.back(), key),
+               "expected each field once, found \"" + key + "\" again (first at line " +
+                   std::to_string(earlier.line) + ")");
+      }
+    }
+    member.key = std::move(key);
+    object.members.push_back(std::move(member));
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string& lastToken,
+                   const nlohmann::detail::exception& ex) override {
+    // `position` counts the bytes read, up to the end of the offending token.
+    std::size_t start = position == 0 ? 0 : position - 1;
+    if (!lastToken.empty() && lastToken.size() <= position) start = position - lastToken.size();
+    std::string what = ex.what();
+    if (what.find("end of input") != std::string::npos) start = text_.size();
+    int line = 0, column = 0;
+    lines_.Locate(start, line, column);
+    auto colon = what.find(": ", what.find("column"));
+    if (colon != std::string::npos) what = what.substr(colon + 2);
+    Report(line, column, paths_.empty() ? "/" : paths_.back(), "invalid JSON: " + what);
+    return false;
+  }
+
+ private:
+  // Start of the token just read: the first byte after the previous token that is not
+  // white space or a separator.
+  std::size_t NextTokenStart() {
+    std::size_t at = scanned_;
+    while (at < text_.size() &&
+           std::string_view(" \t\r\n,:").find(text_[at]) != std::string_view::npos) {
+      ++at;
+    }
+    scanned_ = std::max(consumed_, at + 1);
+    return at;
+  }
+
+  JsonValue& Place(JsonValue::Kind kind) {
+    std::size_t at = NextTokenStart();
+    JsonValue* value = &doc_.root;
+    if (!open_.empty()) {
+      JsonValue& parent = *open_.back();
+      if (parent.kind == JsonValue::Kind::Array) {
+        parent.items.emplace_back();
+        value = &parent.items.back();
+        pendingPath_ = ChildPointer(paths_.back(), parent.items.size() - 1);
+      } else {
+        value = &parent.members.back().value;
+        pendingPath_ = ChildPointer(paths_.back(), parent.members.back().key);
+      }
+    } else {
+      pendingPath_ = "/";
+    }
+    value->kind = kind;
+    lines_.Locate(at, value->line, value->column);
+    return *value;
+  }
+
+  void Open(JsonValue& container) {
+    open_.push_back(&container);
+    paths_.push_back(pendingPath_);
+  }
+
+  bool Close() {
+    open_.pop_back();
+    paths_.pop_back();
+    scanned_ = std::max(scanned_, consumed_);
+    return true;
+  }
+
+  void Report(int line, int column, std::string pointer, std::string message) {
+    out_.push_back({Diagnostic::Severity::Error, doc_.file, line, column, std::move(pointer),
+                    std::move(message)});
+  }
+
+  std::string_view text_;
+  LineMap lines_;
+  JsonDocument& doc_;
+  Diagnostics& out_;
+  std::size_t consumed_ = 0;
+  std::size_t scanned_ = 0;
+  std::vector<JsonValue*> open_;
+  std::vector<std::string> paths_;
+  std::string pendingPath_;
+};
+
+void Render(const JsonValue& value, std::string& out, std::size_t limit) {
+  if (out.size() > limit) return;
+  switch (value.kind) {
+    case JsonValue::Kind::Null:
+      out += "null";
+      break;
+    case JsonValue::Kind::Bool:
+      out += value.boolean ? "true" : "false";
+      break;
+    case JsonValue::Kind::Integer:
+      out += std::to_string(value.integer);
+      break;
+    case JsonValue::Kind::Unsigned:
+      out += std::to_string(value.unsignedInteger);
+      break;
+    case JsonValue::Kind::Float:
+      out += value.text;
+      break;
+    case JsonValue::Kind::String:
+      out += nlohmann::json(value.text).dump();
+      break;
+    case JsonValue::Kind::Array:
+      out += "[";
+      for (std::size_t i = 0; i < value.items.size() && out.size() <= limit; ++i) {
+        if (i > 0) out += ", ";
+        Render(value.items[i], out, limit);
+      }
+      out += "]";
+      break;
+    case JsonValue::Kind::Object:
+      out += "{";
+      for (std::size_t i = 0; i < value.members.size() && out.size() <= limit; ++i) {
+        if (i > 0) out += ", ";
+        out += nlohmann::json(value.members[i].key).dump() + ": ";
+        Render(value.members[i].value, out, limit);
+      }
+      out += "}";
+      break;
+  }
+}
+
+std::string EscapeToken(std::string_view key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') {
+      out += "~0";
+    } else if (c == '/') {
+      out += "~1";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+const JsonValue* JsonValue::Member(std::string_view key) const {
+  for (const JsonMember& member : members) {
+    if (member.key == key) return &member.value;
+  }
+  return nullptr;
+}
+
+JsonDocument ParseJson(std::string_view text, std::string file, Diagnostics& out) {
+  JsonDocument doc;
+  doc.file = std::move(file);
+  TreeBuilder builder(text, doc, out);
+  CountingIterator first(text.data(), builder.consumed());
+  CountingIterator last(text.data() + text.size(), builder.consumed());
+  doc.parsed = nlohmann::json::sax_parse(first, last, &builder);
+  return doc;
+}
+
+std::string Describe(const JsonValue& value) {
+  constexpr std::size_t kLimit = 40;
+  std::string out;
+  Render(value, out, kLimit);
+  if (out.size() > kLimit) out = out.substr(0, kLimit) + "...";
+  return out;
+}
+
+const JsonValue* Resolve(const JsonValue& root, std::string_view pointer) {
+  const JsonValue* at = &root;
+  if (pointer == "/" || pointer.empty()) return at;
+  std::size_t pos = 0;
+  while (at && pos < pointer.size() && pointer[pos] == '/') {
+    std::size_t end = pointer.find('/', pos + 1);
+    if (end == std::string_view::npos) end = pointer.size();
+    std::string token(pointer.substr(pos + 1, end - pos - 1));
+    std::string key;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+      if (token[i] == '~' && i + 1 < token.size()) {
+        key += token[i + 1] == '1' ? '/' : '~';
+        ++i;
+      } else {
+        key += token[i];
+      }
+    }
+    if (at->kind == JsonValue::Kind::Array) {
+      char* tail = nullptr;
+      unsigned long index = std::strtoul(key.c_str(), &tail, 10);
+      at =
+          (!key.empty() && *tail == '\0' && index < at->items.size()) ? &at->items[index] : nullptr;
+    } else {
+      at = at->Member(key);
+    }
+    pos = end;
+  }
+  return at;
+}
+
+std::string ChildPointer(std::string_view parent, std::string_view key) {
+  std::string out(parent == "/" ? "" : parent);
+  return out + "/" + EscapeToken(key);
+}
+
+std::string ChildPointer(std::string_view parent, std::size_t index) {
+  return ChildPointer(parent, std::to_string(index));
+}
+
+}  // namespace content

@@ -1,0 +1,109 @@
+#include <set>
+
+#include "content/Checks.h"
+#include "content/Resources.h"
+
+namespace content {
+namespace {
+
+// Reports each missing resource once, at its first use.
+class ResourceChecker {
+ public:
+  ResourceChecker(const LoadedContent& loaded, Diagnostics& out)
+      : loaded_(loaded), dir_(loaded.content->dir), out_(out) {}
+
+  void Need(ResourceKind kind, const std::string& name, const std::string& file,
+            const std::string& pointer) {
+    if (name.empty() || !reported_.insert({kind, name}).second) return;
+    if (FindResource(dir_, kind, name)) return;
+    out_.push_back(loaded_.At(file, pointer,
+                              "expected the " + std::string(ResourceKindName(kind)) + " " +
+                                  Expected(kind, name) + ", found none"));
+  }
+
+ private:
+  static std::string Expected(ResourceKind kind, const std::string& name) {
+    switch (kind) {
+      case ResourceKind::Audio:
+        return "audio/" + name + ".wav (or .ogg)";
+      case ResourceKind::Picture:
+        return "art/" + name + ".png (or .svg)";
+      case ResourceKind::Portrait:
+        return "portraits/" + name + ".json";
+    }
+    return name;
+  }
+
+  const LoadedContent& loaded_;
+  std::filesystem::path dir_;
+  Diagnostics& out_;
+  std::set<std::pair<ResourceKind, std::string>> reported_;
+};
+
+void CheckDialogues(const LoadedContent& loaded, ResourceChecker& check) {
+  for (const auto& [id, dialogue] : loaded.content->dialogues) {
+    auto file = loaded.dialogueFiles.find(id);
+    if (file == loaded.dialogueFiles.end()) continue;
+    for (std::size_t i = 0; i < dialogue.dialogueDetails.size(); ++i) {
+      const DialogueDetails& line = dialogue.dialogueDetails[i];
+      std::string ptr = ChildPointer(ChildPointer("/", id), i);
+      check.Need(ResourceKind::Audio, line.dialogueClip, file->second, ptr + "/dialogueClip");
+      check.Need(ResourceKind::Audio, line.musicClip, file->second, ptr + "/musicClip");
+      if (!line.isHavingBetweenCharacters) {
+        check.Need(ResourceKind::Portrait, std::string(PortraitResource(line.character)),
+                   file->second, ptr + "/character");
+      }
+    }
+  }
+}
+
+void CheckRecords(const LoadedContent& loaded, ResourceChecker& check) {
+  const Content& c = *loaded.content;
+  for (std::size_t i = 0; i < c.quests.size(); ++i) {
+    check.Need(ResourceKind::Picture, c.quests[i].questSprite, files::Quests(c.dir),
+               "/" + std::to_string(i) + "/questSprite");
+  }
+  auto templates = [&](const auto& assets, const char* fileName) {
+    for (const auto& [id, asset] : assets) {
+      check.Need(ResourceKind::Picture, asset.art, (c.dir / fileName).string(),
+                 ChildPointer(ChildPointer("/", id), "art"));
+    }
+  };
+  templates(c.characters, "characters.json");
+  templates(c.passersBy, "passersby.json");
+  templates(c.props, "props.json");
+  for (std::size_t i = 0; i < c.menu.size(); ++i) {
+    std::string ptr = "/categories/" + std::to_string(i);
+    check.Need(ResourceKind::Picture, c.menu[i].m_icon, files::Menu(c.dir), ptr + "/m_icon");
+    for (std::size_t k = 0; k < c.menu[i].m_items.size(); ++k) {
+      check.Need(ResourceKind::Picture, c.menu[i].m_items[k].Icon, files::Menu(c.dir),
+                 ptr + "/m_items/" + std::to_string(k) + "/Icon");
+    }
+  }
+  for (std::size_t i = 0; i < c.gifts.categories.size(); ++i) {
+    check.Need(ResourceKind::Picture, c.gifts.categories[i].icon, files::Gifts(c.dir),
+               "/categories/" + std::to_string(i) + "/icon");
+  }
+}
+
+void CheckScenes(const LoadedContent& loaded, ResourceChecker& check) {
+  const Content& c = *loaded.content;
+  for (const auto& [name, scene] : c.scenes) {
+    for (const SceneObject& object : scene.objects) {
+      std::string ptr = ChildPointer("/objects", object.name);
+      check.Need(ResourceKind::Picture, object.art, files::Scene(c.dir, name), ptr + "/art");
+      check.Need(ResourceKind::Audio, object.clip, files::Scene(c.dir, name), ptr + "/clip");
+    }
+  }
+}
+
+}  // namespace
+
+void CheckResources(const LoadedContent& loaded, Diagnostics& out) {
+  ResourceChecker check(loaded, out);
+  CheckDialogues(loaded, check);
+  CheckRecords(loaded, check);
+  CheckScenes(loaded, check);
+}
+
+}  // namespace content

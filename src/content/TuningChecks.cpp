@@ -1,0 +1,140 @@
+#include <set>
+#include <sstream>
+
+#include "content/Checks.h"
+
+namespace content {
+namespace {
+
+constexpr std::size_t kThresholdsUsed = 4;
+
+std::string Seconds(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+void CheckWorkPlace(const LoadedContent& loaded, Diagnostics& out) {
+  const Content& c = *loaded.content;
+  std::string file = files::Scene(c.dir, kGameplayScene);
+  const SceneLayout* scene = c.Scene(kGameplayScene);
+  if (!scene) {
+    out.push_back(
+        {Diagnostic::Severity::Error, file, 0, 0, "", "expected a scene file, found none"});
+    return;
+  }
+  const SceneObject* workPlace = scene->Find(kWorkPlaceObject);
+  const std::vector<engine::Vector3>* points =
+      workPlace ? workPlace->Points(kWorkPlacePoints) : nullptr;
+  if (points && points->size() >= 2) return;
+  std::string ptr = "/objects/" + std::string(kWorkPlaceObject);
+  if (workPlace) ptr += "/points/" + std::string(kWorkPlacePoints);
+  out.push_back(loaded.At(file, workPlace ? ptr : "/objects",
+                          "expected an object \"workPlace\" with at least two points "
+                          "\"triggerGameplay\" (a new one is picked each time), found " +
+                              std::to_string(points ? points->size() : 0)));
+}
+
+void CheckApprentice(const LoadedContent& loaded, Diagnostics& out) {
+  const Content& c = *loaded.content;
+  std::string file = files::Apprentice(c.dir);
+  const std::vector<float>& t = c.apprentice.thresholds;
+  if (t.size() < kThresholdsUsed) {
+    out.push_back(
+        loaded.At(file, "/thresholds",
+                  "expected four thresholds in seconds, found " + std::to_string(t.size())));
+  }
+  for (std::size_t i = 1; i < t.size() && i < kThresholdsUsed; ++i) {
+    if (t[i] > t[i - 1]) continue;
+    out.push_back(
+        loaded.At(file, "/thresholds/" + std::to_string(i),
+                  "expected a threshold above " + Seconds(t[i - 1]) + ", found " + Seconds(t[i])));
+  }
+  if (t.size() > kThresholdsUsed) {
+    out.push_back(loaded.At(file, "/thresholds/4",
+                            "expected four thresholds, found " + std::to_string(t.size()) +
+                                " (only the first four are used)",
+                            Diagnostic::Severity::Warning));
+  }
+  const ShagerdOffers::Group* groups[] = {&c.apprentice.group1, &c.apprentice.group2,
+                                          &c.apprentice.group3, &c.apprentice.group4,
+                                          &c.apprentice.group5};
+  for (std::size_t g = 0; g < 5; ++g) {
+    const ShagerdOffers::Group& group = *groups[g];
+    if (!group || group->size() < 2) continue;
+    if (std::set<int32_t>(group->begin(), group->end()).size() > 1) continue;
+    // The offer is redrawn until it differs from the last one shown: with one value
+    // repeated, that never happens and the game hangs.
+    out.push_back(loaded.At(file, "/group" + std::to_string(g + 1),
+                            "expected one number or at least two different numbers, found " +
+                                std::to_string(group->size()) + " copies of " +
+                                std::to_string(group->front())));
+  }
+}
+
+void CheckMenu(const LoadedContent& loaded, Diagnostics& out) {
+  const Content& c = *loaded.content;
+  std::string file = files::Menu(c.dir);
+  if (c.menu.empty()) {
+    out.push_back(loaded.At(file, "/categories", "expected at least one category, found none"));
+  }
+  for (std::size_t i = 0; i < c.menu.size(); ++i) {
+    if (!c.menu[i].m_items.empty()) continue;
+    out.push_back(loaded.At(file, "/categories/" + std::to_string(i) + "/m_items",
+                            "expected at least one item, found none"));
+  }
+}
+
+// Only "{0}" (and the escapes "{{" and "}}") can be filled with the gift's value.
+bool IsValueFormat(const std::string& format) {
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    char ch = format[i];
+    if ((ch == '{' || ch == '}') && i + 1 < format.size() && format[i + 1] == ch) {
+      ++i;
+    } else if (ch == '{') {
+      if (format.compare(i, 3, "{0}") != 0) return false;
+      i += 2;
+    } else if (ch == '}') {
+      return false;
+    }
+  }
+  return true;
+}
+
+void CheckGifts(const LoadedContent& loaded, Diagnostics& out) {
+  const Content& c = *loaded.content;
+  std::string file = files::Gifts(c.dir);
+  const std::string& url = c.gifts.webserviceUrl;
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    out.push_back(loaded.At(file, "/webserviceUrl",
+                            "expected an http:// or https:// address, found \"" + url + "\""));
+  }
+  std::set<int32_t> seen;
+  for (std::size_t i = 0; i < c.gifts.categories.size(); ++i) {
+    const Norvane::RewardCategory& category = c.gifts.categories[i];
+    std::string ptr = "/categories/" + std::to_string(i);
+    if (!IsValueFormat(category.textFormat)) {
+      out.push_back(loaded.At(
+          file, ptr + "/textFormat",
+          "expected a text whose only placeholder is {0}, found \"" + category.textFormat + "\""));
+    }
+    if (!seen.insert(category.categoryIndex).second) {
+      out.push_back(loaded.At(file, ptr + "/categoryIndex",
+                              "expected a new category index, found " +
+                                  std::to_string(category.categoryIndex) +
+                                  " again (the first one always wins)",
+                              Diagnostic::Severity::Warning));
+    }
+  }
+}
+
+}  // namespace
+
+void CheckTuning(const LoadedContent& loaded, Diagnostics& out) {
+  CheckWorkPlace(loaded, out);
+  CheckApprentice(loaded, out);
+  CheckMenu(loaded, out);
+  CheckGifts(loaded, out);
+}
+
+}  // namespace content
