@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "content/ContentCheck.h"
+#include "content/ContentFixture.h"
+
+namespace content {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::TempContent;
+
+// The fixture is five quests long, so every run also reports that; a case passes when its
+// own finding is among the lines, and the untouched fixture does not show it.
+const char* kShortList =
+    "quests.json:1:1: /: expected at least 44 quests (indices 0 to 42, then one per interior "
+    "waypoint: 1), found 5";
+
+std::vector<std::string> Findings(const TempContent& content) {
+  return content.Lines(CheckContent(LoadContent(content.dir())));
+}
+
+// Pads the quest list to `count` with copies of the last quest, without its index.
+void PadQuests(Json& quests, std::size_t count) {
+  Json filler = quests.back();
+  filler.erase("index");
+  while (quests.size() < count) quests.push_back(filler);
+}
+
+struct StoryFault {
+  const char* name;
+  std::function<void(const TempContent&)> make;
+  std::string expected;  // without line and column, which depend on the rewritten layout
+};
+
+std::string WithoutPlace(std::string line) {
+  auto first = line.find(':');
+  auto space = line.find(": ", first);
+  return line.substr(0, first) + line.substr(space);
+}
+
+class StoryChecks : public ::testing::TestWithParam<StoryFault> {};
+
+TEST_P(StoryChecks, ReportTheFault) {
+  TempContent content;
+  std::vector<std::string> before = Findings(content);
+  GetParam().make(content);
+  std::vector<std::string> after;
+  for (const std::string& line : Findings(content)) after.push_back(WithoutPlace(line));
+  EXPECT_NE(std::find(after.begin(), after.end(), GetParam().expected), after.end())
+      << ::testing::PrintToString(after);
+  for (const std::string& line : before) EXPECT_NE(WithoutPlace(line), GetParam().expected);
+}
+
+void Quests(const TempContent& c, std::function<void(Json&)> change) {
+  c.Patch("quests.json", change);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoryChecks,
+    ::testing::Values(
+        StoryFault{"ListShorterThanFixedIndices",
+                   [](const TempContent& c) {
+                     c.Patch("scenes/home_aal.json", [](Json& scene) {
+                       scene["objects"]["aalHome"]["points"]["waypoints"].push_back({2, 0, 0});
+                     });
+                   },
+                   "quests.json: /: expected at least 45 quests (indices 0 to 42, then one per "
+                   "interior waypoint: 2), found 5"},
+        StoryFault{"OpeningQuestIsDialogueTrigger",
+                   [](const TempContent& c) {
+                     Quests(c, [](Json& q) { q[1]["isDialogueTrigger"] = true; });
+                   },
+                   "quests.json: /1/isDialogueTrigger: expected false (quests 0 and 1 are set up "
+                   "by the opening), found true"},
+        StoryFault{"SpawnListsDiffer",
+                   [](const TempContent& c) {
+                     Quests(c, [](Json& q) { q[2]["spawnPoints"].push_back({1, 2, 3}); });
+                   },
+                   "quests.json: warning: /2: expected spawnCharacters, spawnPoints and "
+                   "rotationSpawnPoints of one length, found 1, 2, 1 (the extra points are "
+                   "unused)"},
+        StoryFault{"SpawnRotationsMissing",
+                   [](const TempContent& c) {
+                     Quests(c, [](Json& q) { q[2].erase("rotationSpawnPoints"); });
+                   },
+                   "quests.json: warning: /2: expected spawnCharacters, spawnPoints and "
+                   "rotationSpawnPoints of one length, found 1, 1, absent (no character is "
+                   "created)"},
+        StoryFault{"BetweenListsDiffer",
+                   [](const TempContent& c) {
+                     Quests(c, [](Json& q) { q[3]["charactersBetweenGoPoint"] = Json::array(); });
+                   },
+                   "quests.json: warning: /3: expected the four charactersBetween... lists of "
+                   "one length, found 1, 1, 1, 0 (the characters are skipped)"},
+        StoryFault{"ThreeMovingLinesInQuest36",
+                   [](const TempContent& c) {
+                     Quests(c, [](Json& q) {
+                       PadQuests(q, 37);
+                       q[36]["beforeBuyDialogues"] = {"grave", "grave"};
+                       q[36]["afterBuyDialogues"] = {"grave"};
+                     });
+                   },
+                   "quests.json: /36: expected at most two moving lines in the dialogues of quest "
+                   "36 (the first moves one of Hanna's group, the second one of Rajab's), found "
+                   "3"},
+        StoryFault{"MissingVoiceClip",
+                   [](const TempContent& c) { c.Remove("audio/voice/line.wav"); },
+                   "dialogues/buy.json: /buy_before/0/dialogueClip: expected the audio clip "
+                   "audio/voice/line.wav (or .ogg), found none"},
+        StoryFault{"MissingPortrait",
+                   [](const TempContent& c) { c.Remove("portraits/khaleHana_SkeletonData.json"); },
+                   "dialogues/story.json: /grave/0/character: expected the portrait "
+                   "portraits/khaleHana_SkeletonData.json, found none"},
+        StoryFault{"MissingPicture", [](const TempContent& c) { c.Remove("art/figure.svg"); },
+                   "characters.json: /hanna/art: expected the picture art/figure.png (or .svg), "
+                   "found none"},
+        StoryFault{"MissingSceneClip", [](const TempContent& c) { c.Remove("audio/sfx/ring.wav"); },
+                   "scenes/gameplay.json: /objects/ringing_AudioSource/clip: expected the audio "
+                   "clip audio/sfx/ring.wav (or .ogg), found none"},
+        StoryFault{"WorkPlaceWithOnePoint",
+                   [](const TempContent& c) {
+                     c.Patch("scenes/gameplay.json", [](Json& scene) {
+                       scene["objects"]["workPlace"]["points"]["triggerGameplay"].erase(1);
+                     });
+                   },
+                   "scenes/gameplay.json: /objects/workPlace/points/triggerGameplay: expected an "
+                   "object \"workPlace\" with at least two points \"triggerGameplay\" (a new one "
+                   "is picked each time), found 1"},
+        StoryFault{"ThresholdsTooFew",
+                   [](const TempContent& c) {
+                     c.Patch("apprentice.json", [](Json& a) { a["thresholds"].erase(3); });
+                   },
+                   "apprentice.json: /thresholds: expected four thresholds in seconds, found 3"},
+        StoryFault{"ThresholdsOutOfOrder",
+                   [](const TempContent& c) {
+                     c.Patch("apprentice.json", [](Json& a) { a["thresholds"][2] = 120; });
+                   },
+                   "apprentice.json: /thresholds/2: expected a threshold above 120, found 120"},
+        StoryFault{"GroupOfOneRepeatedNumber",
+                   [](const TempContent& c) {
+                     c.Patch("apprentice.json", [](Json& a) { a["group2"] = {30, 30}; });
+                   },
+                   "apprentice.json: /group2: expected one number or at least two different "
+                   "numbers, found 2 copies of 30"},
+        StoryFault{"EmptyMenuCategory",
+                   [](const TempContent& c) {
+                     c.Patch("menu.json",
+                             [](Json& m) { m["categories"][0]["m_items"] = Json::array(); });
+                   },
+                   "menu.json: /categories/0/m_items: expected at least one item, found none"},
+        StoryFault{"GiftFormatWithOtherPlaceholder",
+                   [](const TempContent& c) {
+                     c.Patch("gifts.json",
+                             [](Json& g) { g["categories"][0]["textFormat"] = "{1} سکه"; });
+                   },
+                   "gifts.json: /categories/0/textFormat: expected a text whose only placeholder "
+                   "is {0}, found \"{1} سکه\""},
+        StoryFault{"UnusedDialogue",
+                   [](const TempContent& c) {
+                     Quests(c, [](Json& q) { q[4].erase("beforeBuyDialogues"); });
+                   },
+                   "dialogues/story.json: warning: /end: expected every dialogue to be used, "
+                   "found \"end\" named by no quest or scene"}),
+    [](const ::testing::TestParamInfo<StoryFault>& info) { return std::string(info.param.name); });
+
+TEST(ContentCheck, FixtureFailsOnlyForItsLength) {
+  TempContent content;
+  EXPECT_EQ(Findings(content), std::vector<std::string>{kShortList});
+}
+
+TEST(ContentCheck, ExitCodeFollowsErrorsNotWarnings) {
+  TempContent content;
+  Quests(content, [](Json& q) {
+    PadQuests(q, 44);
+    q[2]["spawnPoints"].push_back({1, 2, 3});
+  });
+  std::ostringstream out;
+  EXPECT_EQ(RunContentCheck(content.dir(), out), 0) << out.str();
+  EXPECT_NE(out.str().find(": warning: /2: expected spawnCharacters"), std::string::npos);
+
+  content.Remove("art/icon.svg");
+  std::ostringstream failed;
+  EXPECT_EQ(RunContentCheck(content.dir(), failed), 1);
+  EXPECT_NE(failed.str().find("menu.json:3:58: /categories/0/m_icon: expected the picture"),
+            std::string::npos)
+      << failed.str();
+}
+
+TEST(ContentCheck, LoaderErrorsSkipTheStoryChecks) {
+  TempContent content;
+  content.Write("notes.json", "{");
+  std::ostringstream out;
+  EXPECT_EQ(RunContentCheck(content.dir(), out), 1);
+  EXPECT_EQ(out.str().find("expected at least"), std::string::npos) << out.str();
+}
+
+}  // namespace
+}  // namespace content
