@@ -292,7 +292,11 @@ std::string Describe(const JsonValue& value) {
   constexpr std::size_t kLimit = 40;
   std::string out;
   Render(value, out, kLimit);
-  if (out.size() > kLimit) out = out.substr(0, kLimit) + "...";
+  if (out.size() > kLimit) {
+    std::size_t cut = kLimit;  // never inside a UTF-8 sequence
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+    out = out.substr(0, cut) + "...";
+  }
   return out;
 }
 

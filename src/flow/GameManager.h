@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 
 namespace engine {
-class AudioClip;
 class AudioSource;
 class RtlText;
 }  // namespace engine
@@ -28,7 +28,7 @@ class GameManager : public engine::Component {
   engine::Ref<PlayerMovement> player;
   engine::Ref<PlayerMovement> player_Fanoos;
   engine::Ref<InitialCameraSetup> initialCameraSetup;
-  const engine::AudioClip* mainMusicClip = nullptr;
+  engine::AudioClipPtr mainMusicClip;  // nothing plays it: the main source has its own clip
   engine::Ref<engine::AudioSource> main_AudioSource;
   engine::Ref<engine::AudioSource> situtational_AudioSource;
   engine::Ref<engine::AudioSource> ringing_AudioSource;

@@ -38,4 +38,11 @@ void GameObject::HierarchyChanged() {
   world().SyncActivation(*this);
 }
 
+std::vector<Ref<Component>> GameObject::ComponentRefs() const {
+  std::vector<Ref<Component>> refs;
+  refs.reserve(components_.size());
+  for (const auto& c : components_) refs.emplace_back(c.get());
+  return refs;
+}
+
 }  // namespace engine

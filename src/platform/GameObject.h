@@ -78,6 +78,8 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // A snapshot that stays safe to walk while callbacks add or destroy components.
+  std::vector<Ref<Component>> ComponentRefs() const;
 
  private:
   friend class Transform;

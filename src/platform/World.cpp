@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+
 namespace engine {
 namespace {
 
@@ -32,15 +35,45 @@ void World::Step(double dt) {
   unscaledTime_ += dt;
   time_ += dt * timeScale_;
 
+  input_.DispatchToJoysticks();
   RunStarts();
+  DispatchTap();
   RunFixedSteps();
   ForEachActive([](Component& c) { c.Update(); });
   RunSequences();
   ForEachActive([](Component& c) { c.LateUpdate(); });
+  services_.audio.Advance(dt);
   FlushDestroys();
   FlushLoads();
+  input_.EndFrame();
   inStep_ = false;
 }
+
+// A press that no button took goes to the object under the pointer, through the active camera.
+void World::DispatchTap() {
+  const Camera* camera = activeCamera();
+  if (!camera || !input_.GetPointerDown() || input_.pointerConsumed()) return;
+  const auto hit = physics_.Raycast(camera->ScreenPointToRay(input_.pointerPosition()));
+  if (!hit) return;
+  const Ref<GameObject> target(hit->collider->gameObject());
+  for (const Ref<Component>& c : target->ComponentRefs())
+    if (c && c->isActiveAndEnabled()) c->OnTapped();
+}
+
+void World::SendTrigger(GameObject& to, Collider& other, bool enter) {
+  const Ref<Collider> otherRef(other);
+  for (const Ref<Component>& c : to.ComponentRefs()) {
+    if (!c || !otherRef || !c->isActiveAndEnabled()) continue;
+    enter ? c->OnTriggerEnter(*otherRef) : c->OnTriggerExit(*otherRef);
+  }
+}
+
+void World::CameraEnabled(Camera& camera) {
+  std::erase(cameras_, &camera);
+  cameras_.push_back(&camera);
+}
+
+void World::CameraDisabled(Camera& camera) { std::erase(cameras_, &camera); }
 
 template <class F>
 void World::ForEachActive(F&& f) {
@@ -67,6 +100,7 @@ void World::RunFixedSteps() {
   while (time_ - fixedTime_ >= kFixedDeltaTime - kEpsilon) {
     fixedTime_ += kFixedDeltaTime;
     ForEachActive([](Component& c) { c.FixedUpdate(); });
+    physics_.Step(kFixedDeltaTime);
   }
   inFixedStep_ = false;
 }
@@ -310,7 +344,9 @@ void World::BuildScene(const std::string& name, bool additive) {
 }
 
 void World::UnloadNow(Scene& scene) {
+  physics_.SetQuiet(true);
   for (GameObject* root : scene.rootObjects()) TeardownObjects(Subtree(*root));
+  physics_.SetQuiet(false);
   scene.objects_.clear();
   if (&scene == persistent_.get()) return;
   if (active_ == &scene) active_ = nullptr;

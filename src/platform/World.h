@@ -8,16 +8,24 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/AudioBackend.h"
+#include "platform/Clock.h"
 #include "platform/Event.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
 #include "platform/Store.h"
 
 namespace engine {
 
+class Camera;
+class Collider;
 class Component;
 
 // Builds a scene's objects and wires their components; called when the scene is opened.
@@ -49,6 +57,10 @@ class AsyncOperation {
 struct Services {
   Store& store;
   Log& log;
+  AudioBackend& audio;
+  Resources& resources;
+  Random& random;
+  Clock& clock;
 };
 
 // The game world: loaded scenes, the frame loop and game time. One Step(dt) is one frame:
@@ -106,10 +118,23 @@ class World {
 
   Store& store() const { return services_.store; }
   Log& log() const { return services_.log; }
+  AudioBackend& audio() const { return services_.audio; }
+  Resources& resources() const { return services_.resources; }
+  Random& random() const { return services_.random; }
+  Clock& clock() const { return services_.clock; }
+  Physics& physics() { return physics_; }
+  const Physics& physics() const { return physics_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+
+  // The camera that became active last among those still active; null when none is.
+  Camera* activeCamera() const { return cameras_.empty() ? nullptr : cameras_.back(); }
 
  private:
+  friend class Camera;
   friend class Component;
   friend class GameObject;
+  friend class Physics;
   friend struct SequenceRun;
 
   struct PendingLoad {
@@ -130,6 +155,10 @@ class World {
 
   template <class F>
   void ForEachActive(F&& f);
+  void CameraEnabled(Camera& camera);
+  void CameraDisabled(Camera& camera);
+  void SendTrigger(GameObject& to, Collider& other, bool enter);
+  void DispatchTap();
   void RunStarts();
   void RunFixedSteps();
   void RunSequences();
@@ -146,6 +175,9 @@ class World {
   uint64_t RequestFrame() const { return inStep_ ? frame_ : frame_ + 1; }
 
   Services services_;
+  Physics physics_{*this};
+  Input input_;
+  std::vector<Camera*> cameras_;  // in the order they became active
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;

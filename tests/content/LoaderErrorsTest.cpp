@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"WrongType", "quests.json",
                    QuestsWith(kValidTail + ", \"coinRequirement\": \"200\""),
                    "quests.json:2:52: /0/coinRequirement: expected a whole number, found \"200\""},
+        BrokenFile{"LongTextCutAtALetter", "quests.json",
+                   QuestsWith(kValidTail + ", \"coinRequirement\": \"دویست سکهٔ طلا برای گل\""),
+                   "quests.json:2:52: /0/coinRequirement: expected a whole number, found "
+                   "\"دویست سکهٔ طلا برای گ..."},
         BrokenFile{"FractionForWholeNumber", "quests.json",
                    QuestsWith(kValidTail + ", \"coinRequirement\": 2.5"),
                    "quests.json:2:52: /0/coinRequirement: expected a whole number, found 2.5"},

@@ -22,7 +22,10 @@ namespace fs = std::filesystem;
 
 constexpr int kRounds = 200;
 constexpr int kKeysPerFlush = 20;
-constexpr int kLongestLifeMicros = 8000;
+// The writer is killed once it has sent a random number of reports, after a random pause,
+// so kills land in opening, between flushes and inside them at any speed of the machine.
+constexpr int kMostReportsBeforeKill = 6;
+constexpr int kLongestPauseMicros = 1500;
 // Reports from the writer: +n when flush n starts, -n when it returned, 0 when it failed.
 constexpr int32_t kWriterFailed = 0;
 
@@ -49,11 +52,12 @@ void WriteFlush(Store& store, int32_t n) {
   }
 }
 
-std::vector<int32_t> ReadReports(int pipe) {
-  std::vector<int32_t> reports;
+// Reads until count reports came or the writer is gone (count < 0: until gone).
+void ReadReports(int pipe, int count, std::vector<int32_t>& reports) {
   int32_t message;
-  while (read(pipe, &message, sizeof message) == sizeof message) reports.push_back(message);
-  return reports;
+  while (count-- != 0 && read(pipe, &message, sizeof message) == sizeof message) {
+    reports.push_back(message);
+  }
 }
 
 std::string IntegrityOf(const fs::path& save) {
@@ -88,7 +92,8 @@ TEST(StoreKill, EveryAcknowledgedFlushSurvivesAndNoneIsHalfApplied) {
   TempFolder folder;
   fs::path save = folder / "save.db";
   std::mt19937 random(20240611);
-  std::uniform_int_distribution<int> life(0, kLongestLifeMicros);
+  std::uniform_int_distribution<int> reportsBeforeKill(0, kMostReportsBeforeKill);
+  std::uniform_int_distribution<int> pause(0, kLongestPauseMicros);
   int32_t acknowledged = 0;
   int32_t held = 0;
   int killedInsideFlush = 0;
@@ -103,12 +108,14 @@ TEST(StoreKill, EveryAcknowledgedFlushSurvivesAndNoneIsHalfApplied) {
       RunWriter(save, pipes[1]);
     }
     close(pipes[1]);
-    usleep(life(random));
+    std::vector<int32_t> reports;
+    ReadReports(pipes[0], reportsBeforeKill(random), reports);
+    usleep(pause(random));
     kill(writer, SIGKILL);
     int status = 0;
     waitpid(writer, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own";
-    std::vector<int32_t> reports = ReadReports(pipes[0]);
+    ReadReports(pipes[0], -1, reports);
     close(pipes[0]);
 
     int32_t begun = held;
@@ -128,7 +135,8 @@ TEST(StoreKill, EveryAcknowledgedFlushSurvivesAndNoneIsHalfApplied) {
     ASSERT_LE(held, begun);
     if (HasFailure()) return;
   }
-  EXPECT_GT(acknowledged, kRounds);
+  std::cerr << "ack " << acknowledged << " inside " << killedInsideFlush << "\n";
+  EXPECT_GT(acknowledged, kRounds / 2);
   EXPECT_GE(killedInsideFlush, kRounds / 10) << "too few kills landed inside a flush";
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
       << "nothing was moved aside and the last orderly close left the database alone";

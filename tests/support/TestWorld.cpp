@@ -1,8 +1,16 @@
 #include "support/TestWorld.h"
 
 #include <cmath>
+#include <cstdlib>
 
-TestWorld::TestWorld() : world(engine::Services{store, log}) {}
+const char* ContentDir() {
+  const char* dir = std::getenv("TOWN_CONTENT_DIR");
+  return dir && *dir ? dir : "content";
+}
+
+TestWorld::TestWorld()
+    : resources(ContentDir(), log),
+      world(engine::Services{store, log, audio, resources, random, clock}) {}
 
 void TestWorld::Step(int frames, double dt) {
   for (int i = 0; i < frames; ++i) world.Step(dt);
@@ -10,4 +18,11 @@ void TestWorld::Step(int frames, double dt) {
 
 void TestWorld::RunFor(double seconds, double dt) {
   Step(static_cast<int>(std::ceil(seconds / dt - 1e-9)), dt);
+}
+
+void TestWorld::Tap(engine::Vector2 at) {
+  world.input().PointerDown(at);
+  Step();
+  world.input().PointerUp(at);
+  Step();
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/Content.h"
+#include "platform/AudioBackend.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+
+struct TownGameSettings {
+  std::filesystem::path contentDir;
+  std::filesystem::path savePath;
+  // The front end's sound; null plays silently on a simulated clock.
+  std::unique_ptr<engine::AudioBackend> audio;
+};
+
+// The whole game: saved store, content, services and the world with every scene registered.
+// The front end and the headless run both drive it through world().Step.
+class TownGame {
+ public:
+  // Null, with the reasons in `error`, when the content cannot be loaded.
+  static std::unique_ptr<TownGame> Create(TownGameSettings settings, std::string& error);
+  ~TownGame();  // flushes the store: an orderly exit keeps every value
+
+  engine::World& world() { return *world_; }
+  engine::Log& log() { return log_; }
+  const content::Content& content() const { return *content_; }
+  // What the player should be told about the saved game (a replaced damaged save); or empty.
+  const std::string& saveNotice() const { return saveNotice_; }
+
+  // Opens the start-up scene; the first Step builds it.
+  void Start();
+  void RunFrames(long frames, double dt);
+
+ private:
+  TownGame() = default;
+
+  engine::Log log_{true, false};
+  std::unique_ptr<engine::Store> store_;
+  std::string saveNotice_;
+  std::unique_ptr<content::Content> content_;
+  std::unique_ptr<engine::AudioBackend> audio_;
+  std::unique_ptr<engine::Resources> resources_;
+  std::unique_ptr<engine::Random> random_;
+  std::unique_ptr<engine::Clock> clock_;
+  std::unique_ptr<engine::World> world_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/Content.h"
+#include "platform/Scene.h"
+
+// Builders of the game's scenes; each fills the freshly opened scene.
+void BuildStartup(engine::Scene& scene, const content::Content& content);
+void BuildMenu(engine::Scene& scene, const content::Content& content);
+// A scene whose contents are still to come: its camera, so that opening it works.
+void BuildCameraOnly(engine::Scene& scene, const content::Content& content,
+                     std::string_view name);

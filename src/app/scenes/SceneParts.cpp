@@ -1,0 +1,81 @@
+#include "app/scenes/SceneParts.h"
+
+#include <cctype>
+
+#include "platform/BoxCollider.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/SphereCollider.h"
+
+SceneParts::SceneParts(engine::Scene& scene, const content::Content& content,
+                       std::string_view layout)
+    : scene_(scene), content_(content), layout_(content.Scene(layout)) {}
+
+const content::SceneObject* SceneParts::Find(std::string_view name) const {
+  return layout_ ? layout_->Find(name) : nullptr;
+}
+
+float SceneParts::Number(std::string_view object, std::string_view key, float fallback) const {
+  const content::SceneObject* o = Find(object);
+  return o ? o->Number(key, fallback) : fallback;
+}
+
+std::string SceneParts::Text(std::string_view object, std::string_view key) const {
+  const content::SceneObject* o = Find(object);
+  if (!o) return {};
+  const auto it = o->texts.find(key);
+  return it == o->texts.end() ? std::string() : it->second;
+}
+
+namespace {
+
+void AddTrigger(engine::GameObject& go, const content::TriggerShape& shape) {
+  if (shape.kind == content::TriggerShape::Kind::Sphere) {
+    auto& sphere = go.AddComponent<engine::SphereCollider>();
+    sphere.radius = shape.radius;
+    sphere.isTrigger = true;
+  } else {
+    auto& box = go.AddComponent<engine::BoxCollider>();
+    box.size = shape.size;
+    box.isTrigger = true;
+  }
+}
+
+}  // namespace
+
+engine::GameObject& SceneParts::Object(std::string_view name, engine::Transform* parent) const {
+  engine::GameObject& go = scene_.CreateObject(std::string(name), parent);
+  const content::SceneObject* o = Find(name);
+  if (!o) return go;
+  go.tag = o->tag;
+  go.transform().SetPositionAndRotation(o->position, o->rotation);
+  go.transform().SetLocalScale(o->scale);
+  if (!o->art.empty()) go.AddComponent<engine::Renderer>().art = o->art;
+  if (o->trigger) AddTrigger(go, *o->trigger);
+  if (o->blocker) go.AddComponent<engine::BoxCollider>().size = *o->blocker;
+  go.SetActive(o->active);
+  return go;
+}
+
+engine::GameObject& SceneParts::Widget(std::string_view name, engine::Vector2 size) const {
+  engine::GameObject& go = scene_.CreateObject(std::string(name));
+  auto& rect = go.AddComponent<engine::RectTransform>();
+  rect.sizeDelta = size;
+  if (const content::SceneObject* o = Find(name)) {
+    rect.anchoredPosition = {o->position.x, o->position.y};
+    go.tag = o->tag;
+    go.SetActive(o->active);
+  }
+  return go;
+}
+
+std::string LayoutName(std::string_view sceneName) {
+  std::string name(sceneName);
+  for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return name;
+}
+
+engine::Camera& AddCamera(engine::Scene& scene, const SceneParts* parts) {
+  engine::GameObject& go = parts ? parts->Object("camera") : scene.CreateObject("camera");
+  return go.AddComponent<engine::Camera>();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "content/Content.h"
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+
+// Reads one scene's layout file while its builder creates the scene: objects come out placed,
+// named and shown as the layout says; names the layout lacks get the builder's defaults.
+class SceneParts {
+ public:
+  SceneParts(engine::Scene& scene, const content::Content& content, std::string_view layout);
+
+  const content::SceneObject* Find(std::string_view name) const;
+  float Number(std::string_view object, std::string_view key, float fallback) const;
+  std::string Text(std::string_view object, std::string_view key) const;
+
+  // An object of the world at its layout's position, rotation, scale and active flag, with
+  // its picture, trigger and blocker when the layout gives them.
+  engine::GameObject& Object(std::string_view name, engine::Transform* parent = nullptr) const;
+  // An interface element: layout position is its screen point, `size` its default size.
+  engine::GameObject& Widget(std::string_view name, engine::Vector2 size) const;
+
+ private:
+  engine::Scene& scene_;
+  const content::Content& content_;
+  const content::SceneLayout* layout_;
+};
+
+// Layout files are named after their scenes in lower case ("Home_Yard" -> home_yard.json).
+std::string LayoutName(std::string_view sceneName);
+
+// The scene's camera, looking along +z from the layout's "camera" when there is one.
+engine::Camera& AddCamera(engine::Scene& scene, const SceneParts* parts = nullptr);

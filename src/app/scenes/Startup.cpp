@@ -1,0 +1,13 @@
+#include "app/scenes/SceneBuilders.h"
+#include "app/scenes/SceneParts.h"
+#include "flow/Core.h"
+#include "platform/Image.h"
+
+void BuildStartup(engine::Scene& scene, const content::Content& content) {
+  const SceneParts parts(scene, content, "startup");
+  AddCamera(scene);
+  engine::GameObject& logo = parts.Widget("logo", {1920, 1080});
+  const content::SceneObject* layout = parts.Find("logo");
+  logo.AddComponent<engine::Image>().sprite = layout ? layout->art : "";
+  scene.CreateObject("core").AddComponent<Core>().logo = &logo;
+}

@@ -1,0 +1,14 @@
+#include "app/scenes/TownScenes.h"
+
+#include "app/scenes/SceneBuilders.h"
+#include "flow/SceneNames.h"
+
+void RegisterTownScenes(engine::World& world, const content::Content& content) {
+  const content::Content* c = &content;
+  world.RegisterScene(std::string(scenes::kStartup), [c](engine::Scene& s) { BuildStartup(s, *c); });
+  world.RegisterScene(std::string(scenes::kMenu), [c](engine::Scene& s) { BuildMenu(s, *c); });
+  for (std::string_view name : {scenes::kGameplay, scenes::kMarket, scenes::kHomeYard,
+                                scenes::kHomeInner, scenes::kYardAal, scenes::kHomeAal})
+    world.RegisterScene(std::string(name),
+                        [c, name](engine::Scene& s) { BuildCameraOnly(s, *c, name); });
+}

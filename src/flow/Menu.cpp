@@ -1,0 +1,38 @@
+#include "flow/Menu.h"
+
+#include <string>
+
+#include "economy/CoinManager.h"
+#include "flow/SceneNames.h"
+#include "gifts/FetchGifts.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+
+void Menu::Start() {
+  if (blackBG) blackBG->SetActive(false);
+  giftSubscription_ = Norvane::FetchGifts::OnCollected.Subscribe(
+      [self = engine::Ref<Menu>(this)](int32_t categoryIndex, int32_t itemValue) {
+        if (self) self->OnGiftCollected(categoryIndex, itemValue);
+      });
+}
+
+void Menu::OnDestroy() {
+  if (giftSubscription_) Norvane::FetchGifts::OnCollected.Unsubscribe(giftSubscription_);
+}
+
+// Only coin gifts change anything here; the balance is not flushed until something else does.
+void Menu::OnGiftCollected(int32_t categoryIndex, int32_t itemValue) {
+  if (categoryIndex != -10 && categoryIndex != -1) return;
+  CoinManager* coins = CoinManager::Instance;
+  if (!coins) return;
+  coins->SetCoins(coins->Coins() + itemValue);
+  if (coins->_coinText) coins->_coinText->SetText(std::to_string(coins->Coins()));
+}
+
+void Menu::StartGame() { StartSequence(ShowBlackThenTown()); }
+
+engine::Sequence Menu::ShowBlackThenTown() {
+  if (blackBG) blackBG->SetActive(true);
+  co_await engine::Wait(kBlackSeconds);
+  world().LoadScene(scenes::kGameplay);
+}

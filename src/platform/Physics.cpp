@@ -1,0 +1,153 @@
+#include "platform/Physics.h"
+
+#include <algorithm>
+
+#include "platform/Collider.h"
+#include "platform/Rigidbody.h"
+#include "platform/World.h"
+
+namespace engine {
+
+bool Physics::Before(const Contact& x, const Contact& y) {
+  if (x.a->physicsId_ != y.a->physicsId_) return x.a->physicsId_ < y.a->physicsId_;
+  return x.b->physicsId_ < y.b->physicsId_;
+}
+
+Physics::Contact Physics::MakeContact(Collider& x, Collider& y) {
+  return x.physicsId_ < y.physicsId_ ? Contact{&x, &y} : Contact{&y, &x};
+}
+
+void Physics::Add(Collider& collider) {
+  collider.physicsId_ = ++lastId_;
+  collider.body_ = collider.attachedRigidbody();
+  colliders_.push_back(&collider);
+}
+
+void Physics::Remove(Collider& collider) {
+  std::erase(colliders_, &collider);
+  std::vector<Contact> ended;
+  std::erase_if(contacts_, [&](const Contact& c) {
+    if (c.a != &collider && c.b != &collider) return false;
+    ended.push_back(c);
+    return true;
+  });
+  if (quiet_) return;
+  for (const Contact& c : ended) Send(c.a == &collider ? *c.b : *c.a, collider, false);
+}
+
+void Physics::Add(Rigidbody& body) {
+  bodies_.push_back(&body);
+  bodiesDirty_ = true;
+}
+
+void Physics::Remove(Rigidbody& body) {
+  std::erase(bodies_, &body);
+  bodiesDirty_ = true;
+  for (Collider* c : colliders_)
+    if (c->body_ == &body) c->body_ = nullptr;  // never left pointing at a body that may go
+}
+
+void Physics::Step(float dt) {
+  if (bodiesDirty_) RefreshBodies();
+  MoveBodies(dt);
+  Snapshot();
+  PushOutOfBlockers();
+  UpdateContacts();
+}
+
+void Physics::RefreshBodies() {
+  bodiesDirty_ = false;
+  for (Collider* c : colliders_) c->body_ = c->attachedRigidbody();
+}
+
+void Physics::MoveBodies(float dt) {
+  for (Rigidbody* body : bodies_)
+    if (body->velocity != Vector3::Zero()) body->transform().Translate(body->velocity * dt);
+}
+
+void Physics::Snapshot() {
+  entries_.clear();
+  for (Collider* c : colliders_) entries_.push_back({c, c->WorldShape(), c->body_, c->isTrigger});
+}
+
+void Physics::PushOutOfBlockers() {
+  for (Entry& mover : entries_) {
+    if (!mover.body || mover.trigger) continue;
+    for (const Entry& blocker : entries_) {
+      if (blocker.body || blocker.trigger) continue;
+      const Vector3 push = GroundPushOut(mover.shape, blocker.shape);
+      if (push == Vector3::Zero()) continue;
+      mover.body->transform().Translate(push);
+      mover.shape = mover.collider->WorldShape();
+    }
+  }
+  for (Entry& e : entries_)  // a body's other colliders moved with it
+    if (e.body) e.shape = e.collider->WorldShape();
+}
+
+std::vector<Physics::Contact> Physics::Touching() const {
+  std::vector<const Entry*> triggers;
+  for (const Entry& e : entries_)
+    if (e.trigger) triggers.push_back(&e);
+  std::vector<Contact> touching;
+  auto consider = [&](const Entry& m, const Entry& o) {
+    if (&m == &o || o.body == m.body || (!m.trigger && !o.trigger)) return;
+    // Two movers would each find the pair: the one with the lower id keeps it.
+    if (o.body && o.collider->physicsId_ < m.collider->physicsId_) return;
+    if (Overlaps(m.shape, o.shape)) touching.push_back(MakeContact(*m.collider, *o.collider));
+  };
+  for (const Entry& m : entries_) {
+    if (!m.body) continue;
+    if (m.trigger) {
+      for (const Entry& o : entries_) consider(m, o);
+    } else {
+      for (const Entry* o : triggers) consider(m, *o);
+    }
+  }
+  std::sort(touching.begin(), touching.end(), Before);
+  return touching;
+}
+
+bool Physics::InContact(const Contact& c) const {
+  return std::binary_search(contacts_.begin(), contacts_.end(), c, Before);
+}
+
+void Physics::UpdateContacts() {
+  std::vector<Contact> now = Touching();
+  std::vector<Contact> exits, enters;
+  std::set_difference(contacts_.begin(), contacts_.end(), now.begin(), now.end(),
+                      std::back_inserter(exits), Before);
+  std::set_difference(now.begin(), now.end(), contacts_.begin(), contacts_.end(),
+                      std::back_inserter(enters), Before);
+  contacts_ = std::move(now);
+  // Handlers may hide or show colliders meanwhile (destroys wait for the end of the frame):
+  // an enter whose pair has already ended again is not sent.
+  for (const Contact& c : exits) {
+    Send(*c.a, *c.b, false);
+    Send(*c.b, *c.a, false);
+  }
+  for (const Contact& c : enters) {
+    if (InContact(c)) Send(*c.a, *c.b, true);
+    if (InContact(c)) Send(*c.b, *c.a, true);
+  }
+}
+
+void Physics::Send(Collider& to, Collider& other, bool enter) {
+  GameObject& own = to.gameObject();
+  world_->SendTrigger(own, other, enter);
+  if (to.body_ && &to.body_->gameObject() != &own)
+    world_->SendTrigger(to.body_->gameObject(), other, enter);
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) const {
+  std::optional<RaycastHit> nearest;
+  for (Collider* c : colliders_) {
+    const auto distance = engine::Raycast(c->WorldShape(), ray);
+    if (!distance || *distance > maxDistance) continue;
+    if (!nearest || *distance < nearest->distance)
+      nearest = RaycastHit{c, ray.GetPoint(*distance), *distance};
+  }
+  return nearest;
+}
+
+}  // namespace engine

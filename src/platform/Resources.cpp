@@ -1,0 +1,97 @@
+#include "platform/Resources.h"
+
+#include <array>
+
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+
+struct Layout {
+  const char* folder;
+  std::array<const char*, 2> extensions;  // tried in order; null ends the list
+};
+
+Layout LayoutOf(ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Audio: return {"audio", {".wav", ".ogg"}};
+    case ResourceKind::Picture: return {"art", {".png", ".svg"}};
+    case ResourceKind::Portrait: return {"portraits", {".json", nullptr}};
+  }
+  return {"", {nullptr, nullptr}};
+}
+
+// Names come from authored content; separators or dot-names would reach outside the folder.
+bool PlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+std::string Expected(ResourceKind kind, std::string_view name) {
+  Layout layout = LayoutOf(kind);
+  std::string text = std::string(layout.folder) + "/" + std::string(name) + layout.extensions[0];
+  if (layout.extensions[1]) text += std::string(" or ") + layout.extensions[1];
+  return text;
+}
+
+}  // namespace
+
+std::string_view ResourceKindName(ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Audio: return "Audio clip";
+    case ResourceKind::Picture: return "Picture";
+    case ResourceKind::Portrait: return "Skeleton data";
+  }
+  return "Resource";
+}
+
+std::optional<std::filesystem::path> Resources::Find(ResourceKind kind,
+                                                     std::string_view name) const {
+  if (!PlainName(name)) return std::nullopt;
+  const Layout layout = LayoutOf(kind);
+  for (const char* extension : layout.extensions) {
+    if (!extension) break;
+    std::filesystem::path candidate = root_ / layout.folder / (std::string(name) + extension);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  return std::nullopt;
+}
+
+AudioClipPtr Resources::LoadAudioClip(std::string_view name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  const auto file = Find(ResourceKind::Audio, name);
+  if (!file) {
+    log_->Error(std::string(ResourceKindName(ResourceKind::Audio)) + " '" + std::string(name) +
+                "' not found: expected " + Expected(ResourceKind::Audio, name) + " in " +
+                root_.string());
+    return nullptr;
+  }
+  const auto length = ReadAudioLength(*file);
+  if (!length) {
+    log_->Error("Audio clip '" + std::string(name) + "' (" + file->string() +
+                "): not a WAV or Ogg Vorbis file");
+    return nullptr;
+  }
+  auto clip = std::make_shared<const AudioClip>(AudioClip{std::string(name), *length, *file});
+  clips_.emplace(std::string(name), clip);
+  return clip;
+}
+
+std::shared_ptr<const SkeletonData> Resources::LoadSkeletonData(std::string_view name) {
+  if (auto it = skeletons_.find(name); it != skeletons_.end()) return it->second;
+  const auto file = Find(ResourceKind::Portrait, name);
+  if (!file) {
+    log_->Error(std::string(ResourceKindName(ResourceKind::Portrait)) + " '" +
+                std::string(name) + "' not found: expected " +
+                Expected(ResourceKind::Portrait, name) + " in " + root_.string());
+    return nullptr;
+  }
+  auto data = std::make_shared<SkeletonData>();
+  if (!SkeletonData::Load(*file, std::string(name), *log_, *data)) return nullptr;
+  skeletons_.emplace(std::string(name), data);
+  return data;
+}
+
+}  // namespace engine

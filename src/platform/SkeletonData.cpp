@@ -1,0 +1,58 @@
+#include "platform/SkeletonData.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// The first fault of the document, or empty when it is well formed.
+std::string Fault(const json& doc) {
+  if (!doc.is_object()) return "expected an object";
+  for (const auto& [key, value] : doc.items())
+    if (key != "animations") return "unknown field \"" + key + "\"";
+  if (!doc.contains("animations") || !doc["animations"].is_array())
+    return "/animations: expected a list of animations";
+  const json& list = doc["animations"];
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::string at = "/animations/" + std::to_string(i);
+    const json& a = list[i];
+    if (!a.is_object()) return at + ": expected an object";
+    for (const auto& [key, value] : a.items())
+      if (key != "name" && key != "picture") return at + ": unknown field \"" + key + "\"";
+    for (const char* field : {"name", "picture"})
+      if (!a.contains(field) || !a[field].is_string() || a[field].get<std::string>().empty())
+        return at + "/" + field + ": expected a text";
+  }
+  return {};
+}
+
+}  // namespace
+
+const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view animation) const {
+  for (const Animation& a : animations)
+    if (a.name == animation) return &a;
+  return nullptr;
+}
+
+bool SkeletonData::Load(const std::filesystem::path& file, std::string name, Log& log,
+                        SkeletonData& out) {
+  std::ifstream in(file);
+  const json doc = json::parse(in, nullptr, /*allow_exceptions=*/false);
+  std::string fault = doc.is_discarded() ? "not valid JSON" : Fault(doc);
+  if (!fault.empty()) {
+    log.Error("Skeleton data '" + name + "' (" + file.string() + "): " + fault);
+    return false;
+  }
+  out.name = std::move(name);
+  out.animations.clear();
+  for (const json& a : doc["animations"])
+    out.animations.push_back({a["name"].get<std::string>(), a["picture"].get<std::string>()});
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Collider.h"
+
+namespace engine {
+
+// A sphere in the object's local space; its radius grows with the object's largest scale.
+class SphereCollider : public Collider {
+ public:
+  Vector3 center;
+  float radius = 0.5f;
+
+  Shape WorldShape() const override;
+};
+
+}  // namespace engine
