@@ -44,10 +44,9 @@ void AudioSource::Stop() {
 
 bool AudioSource::isPlaying() const {
   const AudioBackend& audio = world().audio();
-  return audio.IsPlaying(voice_) || std::any_of(oneShots_.begin(), oneShots_.end(),
-                                                [&](const OneShot& s) {
-                                                  return audio.IsPlaying(s.voice);
-                                                });
+  return audio.IsPlaying(voice_) ||
+         std::any_of(oneShots_.begin(), oneShots_.end(),
+                     [&](const OneShot& s) { return audio.IsPlaying(s.voice); });
 }
 
 double AudioSource::time() const {

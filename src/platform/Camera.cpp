@@ -10,9 +10,9 @@ namespace engine {
 
 Vector2 Camera::HalfView(float depth) const {
   constexpr float kAspect = Input::kReferenceScreen.x / Input::kReferenceScreen.y;
-  const float halfHeight =
-      orthographic ? orthographicSize
-                   : depth * std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
+  const float halfHeight = orthographic
+                               ? orthographicSize
+                               : depth * std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
   return {halfHeight * kAspect, halfHeight};
 }
 

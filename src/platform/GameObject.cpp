@@ -35,6 +35,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::HierarchyChanged() {
+  world().physics().HierarchyChanged();  // a collider may now belong to another body
   world().SyncActivation(*this);
 }
 

@@ -32,7 +32,10 @@ void Physics::Remove(Collider& collider) {
     return true;
   });
   if (quiet_) return;
-  for (const Contact& c : ended) Send(c.a == &collider ? *c.b : *c.a, collider, false);
+  for (const Contact& c : ended) {
+    const bool otherIsA = c.b == &collider;
+    if (otherIsA ? c.aEntered : c.bEntered) Send(otherIsA ? *c.a : *c.b, collider, false);
+  }
 }
 
 void Physics::Add(Rigidbody& body) {
@@ -108,8 +111,9 @@ std::vector<Physics::Contact> Physics::Touching() const {
   return touching;
 }
 
-bool Physics::InContact(const Contact& c) const {
-  return std::binary_search(contacts_.begin(), contacts_.end(), c, Before);
+Physics::Contact* Physics::FindContact(const Contact& c) {
+  auto it = std::lower_bound(contacts_.begin(), contacts_.end(), c, Before);
+  return it != contacts_.end() && !Before(c, *it) ? &*it : nullptr;
 }
 
 void Physics::UpdateContacts() {
@@ -119,16 +123,27 @@ void Physics::UpdateContacts() {
                       std::back_inserter(exits), Before);
   std::set_difference(now.begin(), now.end(), contacts_.begin(), contacts_.end(),
                       std::back_inserter(enters), Before);
+  // Pairs that go on keep what their sides have heard.
+  for (Contact& c : now)
+    if (const Contact* old = FindContact(c)) c = *old;
   contacts_ = std::move(now);
-  // Handlers may hide or show colliders meanwhile (destroys wait for the end of the frame):
-  // an enter whose pair has already ended again is not sent.
+  // Handlers may hide or show colliders meanwhile (destroys wait for the end of the frame).
   for (const Contact& c : exits) {
-    Send(*c.a, *c.b, false);
-    Send(*c.b, *c.a, false);
+    if (c.aEntered) Send(*c.a, *c.b, false);
+    if (c.bEntered) Send(*c.b, *c.a, false);
   }
-  for (const Contact& c : enters) {
-    if (InContact(c)) Send(*c.a, *c.b, true);
-    if (InContact(c)) Send(*c.b, *c.a, true);
+  for (const Contact& c : enters) SendEnters(c);
+}
+
+// An enter whose pair has ended meanwhile is not sent.
+void Physics::SendEnters(const Contact& c) {
+  if (Contact* live = FindContact(c)) {
+    live->aEntered = true;
+    Send(*c.a, *c.b, true);
+  }
+  if (Contact* live = FindContact(c)) {
+    live->bEntered = true;
+    Send(*c.b, *c.a, true);
   }
 }
 

@@ -28,8 +28,9 @@ struct RaycastHit {
 //     enters, each once, as OnTriggerEnter/Exit(other) to the components of each collider's
 //     object (and of its body's object, when that is another).
 // A collider that stops being active (disabled, object hidden, destroyed) ends its contacts
-// at once: the other side hears OnTriggerExit, its own side hears nothing. Colliders of a
-// scene being unloaded leave without any events.
+// at once: the other side hears OnTriggerExit, its own side hears nothing. A side that never
+// heard a pair's enter hears no exit. Colliders of a scene being unloaded leave without any
+// events.
 class Physics {
  public:
   explicit Physics(World& world) : world_(&world) {}
@@ -66,6 +67,8 @@ class Physics {
   struct Contact {
     Collider* a;  // the one with the lower id
     Collider* b;
+    bool aEntered = false;  // each side hears its exit only if it heard its enter
+    bool bEntered = false;
   };
 
   static bool Before(const Contact& x, const Contact& y);
@@ -76,7 +79,8 @@ class Physics {
   void PushOutOfBlockers();
   std::vector<Contact> Touching() const;
   void UpdateContacts();
-  bool InContact(const Contact& c) const;
+  Contact* FindContact(const Contact& c);
+  void SendEnters(const Contact& c);
   void Send(Collider& to, Collider& other, bool enter);
 
   World* world_;

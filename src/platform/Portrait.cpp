@@ -5,7 +5,7 @@
 namespace engine {
 
 void Portrait::Initialize(bool overwrite) {
-  if (!overwrite && skeleton_) return;
+  if (!skeletonDataAsset || (!overwrite && skeleton_)) return;
   skeleton_ = skeletonDataAsset;
   animation_.clear();
   loop_ = false;

@@ -16,10 +16,11 @@ class Portrait : public Component {
   std::shared_ptr<const SkeletonData> skeletonDataAsset;
   float timeScale = 1;
 
-  // Takes up the assigned skeleton data afresh; the track is cleared.
+  // Takes up the assigned skeleton data afresh and clears the track. With no data assigned
+  // (a resource that failed to load, which the loader logged) the figure stays as it was.
   void Initialize(bool overwrite);
-  // Plays a named animation on the track (there is one, whatever the index); a name the skeleton lacks logs a warning and
-  // leaves the track as it was.
+  // Plays a named animation on the track (there is one, whatever the index); a name the
+  // skeleton lacks logs a warning and leaves the track as it was.
   void SetAnimation(int trackIndex, std::string_view name, bool loop);
 
   const SkeletonData* skeleton() const { return skeleton_.get(); }

@@ -14,18 +14,21 @@ struct Layout {
 
 Layout LayoutOf(ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::Audio: return {"audio", {".wav", ".ogg"}};
-    case ResourceKind::Picture: return {"art", {".png", ".svg"}};
-    case ResourceKind::Portrait: return {"portraits", {".json", nullptr}};
+    case ResourceKind::Audio:
+      return {"audio", {".wav", ".ogg"}};
+    case ResourceKind::Picture:
+      return {"art", {".png", ".svg"}};
+    case ResourceKind::Portrait:
+      return {"portraits", {".json", nullptr}};
   }
   return {"", {nullptr, nullptr}};
 }
 
-// Names come from authored content; separators or dot-names would reach outside the folder.
+// Names come from authored content; separators, drive prefixes or dot-names would reach
+// outside the folder.
 bool PlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string_view::npos &&
-         name.find('\0') == std::string_view::npos;
+         name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
 std::string Expected(ResourceKind kind, std::string_view name) {
@@ -39,9 +42,12 @@ std::string Expected(ResourceKind kind, std::string_view name) {
 
 std::string_view ResourceKindName(ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::Audio: return "Audio clip";
-    case ResourceKind::Picture: return "Picture";
-    case ResourceKind::Portrait: return "Skeleton data";
+    case ResourceKind::Audio:
+      return "Audio clip";
+    case ResourceKind::Picture:
+      return "Picture";
+    case ResourceKind::Portrait:
+      return "Skeleton data";
   }
   return "Resource";
 }
@@ -59,15 +65,23 @@ std::optional<std::filesystem::path> Resources::Find(ResourceKind kind,
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> Resources::Locate(ResourceKind kind,
+                                                       std::string_view name) const {
+  const std::string what = std::string(ResourceKindName(kind)) + " '" + std::string(name) + "'";
+  if (!PlainName(name)) {
+    log_->Error(what + " refused: a resource name is a plain file name");
+    return std::nullopt;
+  }
+  auto file = Find(kind, name);
+  if (!file)
+    log_->Error(what + " not found: expected " + Expected(kind, name) + " in " + root_.string());
+  return file;
+}
+
 AudioClipPtr Resources::LoadAudioClip(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-  const auto file = Find(ResourceKind::Audio, name);
-  if (!file) {
-    log_->Error(std::string(ResourceKindName(ResourceKind::Audio)) + " '" + std::string(name) +
-                "' not found: expected " + Expected(ResourceKind::Audio, name) + " in " +
-                root_.string());
-    return nullptr;
-  }
+  const auto file = Locate(ResourceKind::Audio, name);
+  if (!file) return nullptr;
   const auto length = ReadAudioLength(*file);
   if (!length) {
     log_->Error("Audio clip '" + std::string(name) + "' (" + file->string() +
@@ -81,13 +95,8 @@ AudioClipPtr Resources::LoadAudioClip(std::string_view name) {
 
 std::shared_ptr<const SkeletonData> Resources::LoadSkeletonData(std::string_view name) {
   if (auto it = skeletons_.find(name); it != skeletons_.end()) return it->second;
-  const auto file = Find(ResourceKind::Portrait, name);
-  if (!file) {
-    log_->Error(std::string(ResourceKindName(ResourceKind::Portrait)) + " '" +
-                std::string(name) + "' not found: expected " +
-                Expected(ResourceKind::Portrait, name) + " in " + root_.string());
-    return nullptr;
-  }
+  const auto file = Locate(ResourceKind::Portrait, name);
+  if (!file) return nullptr;
   auto data = std::make_shared<SkeletonData>();
   if (!SkeletonData::Load(*file, std::string(name), *log_, *data)) return nullptr;
   skeletons_.emplace(std::string(name), data);

@@ -28,7 +28,9 @@ class Resources {
 
   const std::filesystem::path& root() const { return root_; }
   std::optional<std::filesystem::path> Find(ResourceKind kind, std::string_view name) const;
-  bool Exists(ResourceKind kind, std::string_view name) const { return Find(kind, name).has_value(); }
+  bool Exists(ResourceKind kind, std::string_view name) const {
+    return Find(kind, name).has_value();
+  }
 
   // Null, with one log line, when the resource is missing or unreadable. A name is taken as a
   // plain file name: one that could leave the content folder is refused.
@@ -36,6 +38,9 @@ class Resources {
   std::shared_ptr<const SkeletonData> LoadSkeletonData(std::string_view name);
 
  private:
+  // Find, logging why when there is nothing.
+  std::optional<std::filesystem::path> Locate(ResourceKind kind, std::string_view name) const;
+
   std::filesystem::path root_;
   Log* log_;
   std::map<std::string, AudioClipPtr, std::less<>> clips_;

@@ -8,8 +8,8 @@ int SeededRandom::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
   const uint64_t span = static_cast<uint64_t>(int64_t{maxExclusive} - min);
   // Rejection keeps every value equally likely: drop the draws past the last whole span.
-  const uint64_t limit = std::numeric_limits<uint64_t>::max() -
-                         std::numeric_limits<uint64_t>::max() % span;
+  const uint64_t limit =
+      std::numeric_limits<uint64_t>::max() - std::numeric_limits<uint64_t>::max() % span;
   uint64_t draw;
   do draw = engine_();
   while (draw >= limit);

@@ -1,6 +1,7 @@
 #include "platform/Slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -9,12 +10,15 @@ float Slider::Clamp(float value) const {
 }
 
 void Slider::SetValue(float value) {
+  if (std::isnan(value)) return;
   const float clamped = Clamp(value);
-  if (clamped == value_) return;
+  if (clamped == this->value()) return;
   value_ = clamped;
   onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValueWithoutNotify(float value) { value_ = Clamp(value); }
+void Slider::SetValueWithoutNotify(float value) {
+  if (!std::isnan(value)) value_ = Clamp(value);
+}
 
 }  // namespace engine

@@ -13,8 +13,10 @@ class Slider : public Component {
   bool interactable = true;
   Event<float> onValueChanged;
 
-  float value() const { return value_; }
-  // Clamps into the range; raises onValueChanged when the value changes.
+  // Always within the current range, also after the range changed.
+  float value() const { return Clamp(value_); }
+  // Clamps into the range; raises onValueChanged when the value changes. Not a number is
+  // ignored.
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
 

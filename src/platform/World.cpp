@@ -73,7 +73,9 @@ void World::CameraEnabled(Camera& camera) {
   cameras_.push_back(&camera);
 }
 
-void World::CameraDisabled(Camera& camera) { std::erase(cameras_, &camera); }
+void World::CameraDisabled(Camera& camera) {
+  std::erase(cameras_, &camera);
+}
 
 template <class F>
 void World::ForEachActive(F&& f) {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/AudioBackend.h"
 #include "platform/Clock.h"
+#include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -130,6 +130,11 @@ class World {
   // The camera that became active last among those still active; null when none is.
   Camera* activeCamera() const { return cameras_.empty() ? nullptr : cameras_.back(); }
 
+  // Interface layout is worked out whenever the front end draws; a forced refresh is counted
+  // so that the front end and tests can see it was asked for.
+  void ForceUpdateCanvases() { ++canvasRefreshes_; }
+  int canvasRefreshCount() const { return canvasRefreshes_; }
+
  private:
   friend class Camera;
   friend class Component;
@@ -190,6 +195,7 @@ class World {
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<PendingLoad> loads_;
   int buildDepth_ = 0;
+  int canvasRefreshes_ = 0;
 
   uint64_t frame_ = 0;
   double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
