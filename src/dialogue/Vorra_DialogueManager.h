@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "dialogue/DialogueDetails.h"
@@ -71,24 +72,31 @@ class Vorra_DialogueManager : public engine::Component {
 
  protected:
   void Awake() override;
-  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
   int32_t CurrentQuestIndex() const;
+  void SetJoystickShown(bool shown);
+  void SetHudShown(bool shown);
+  void PlayLineMusic(const DialogueDetails& line);
+  void PlayVoice(const std::string& clipName);
   float TakeVoiceWait();
   void CloseBox();
   void OpenBox();
+  void ResumeWithNextLine();
   void MovingLine(int32_t index);
   void MovingLineOfQuest36(int32_t index);
   void SaveState();
 
   engine::Sequence ShowAds();
-  engine::Sequence PlayThenSpawnAndMove(const DialogueDetails* dialogueDetail, float delay);
+  engine::Sequence PlayThenSpawnAndMove(float delay);
   engine::Sequence DialogueData_IsRinging();
   engine::Sequence WaitForAudioThenMoveAndContinue(engine::Ref<Vorra_CharacterBehaviour> mover,
                                                    engine::Vector3 targetPosition, float moveSpeed,
                                                    float waitTime);
   engine::Sequence WalkingMonologue(DialogueList dialogues);
+
+  // A press in the frame a dialogue opens belongs to whatever opened it, not to the first line.
+  uint64_t startedFrame_ = 0;
 };
