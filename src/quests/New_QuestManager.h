@@ -84,4 +84,27 @@ class New_QuestManager : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  int32_t QuestCount() const { return static_cast<int32_t>(quests.size()); }
+  // A step of this manager as a callback that does nothing once the manager is gone.
+  std::function<void()> Later(void (New_QuestManager::*step)());
+  void DressTownForIndex();
+  void AdjustIndexOnResume();
+  void StopEarlierFollowers();
+  void SetUpCurrentQuest(int32_t index);
+  void PlaceQuestTrigger(const New_QuestData& quest);
+  void PlaceQuestProp(const New_QuestData& quest);
+  void AdvanceBothIndices();
+  void AfterCharactersWalked();
+  bool PreviousQuestActiveAfterChangeScene() const;
+  void RemoveEarlierCharacters();
+  void YardCompletion();
+  void InteriorCompletion();
+  void HomeCompletion(bool needsRinging);
+  void AfterAfterWhileDialogue();
+
+  // Completion of the two home dialogues of HomeTransitionWithDialogues.
+  bool yardDialogueCompleted = false;
+  bool innerDialogueCompleted = false;
 };
