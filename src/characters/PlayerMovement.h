@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
 namespace engine {
 class Animator;
-class AudioClip;
 class AudioSource;
 class FloatingJoystick;
 }  // namespace engine
@@ -31,7 +31,7 @@ class PlayerMovement : public engine::Component {
   float runWhileDialogue = 0;
   float defaultSpeedAfterWalking = 0;
   engine::Ref<engine::AudioSource> footsteps_AS;
-  const engine::AudioClip* footstepClip = nullptr;
+  engine::AudioClipPtr footstepClip;
   float walkFootstepInterval = 0.75f;
   float runFootstepInterval = 0.4f;
 
@@ -43,6 +43,7 @@ class PlayerMovement : public engine::Component {
 
  private:
   void ChooseGait(float intensity, engine::Vector3 direction);
+  void SetGait(bool running, bool walking);
   void Face(engine::Vector3 direction);
 
   float currentSpeed = 0;

@@ -27,9 +27,14 @@ class Vorra_CharacterBehaviour : public engine::Component {
   // The figure an authored character template stands for, ready to be created in a scene.
   static engine::Prefab FromTemplate(const CharacterTemplate& characterTemplate);
 
-  // Sets the animator's "walk" and "run", when there is an animator.
+  // Set the animator's "walk" (and "run"), when the character has an animator.
+  void SetWalk(bool walking);
   void SetGait(bool walking, bool running);
 
  protected:
   void Update() override;
+
+ private:
+  void Follow(const engine::GameObject& target);
+  void FaceToward(const engine::GameObject& target);
 };

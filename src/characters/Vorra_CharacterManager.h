@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -51,5 +52,10 @@ class Vorra_CharacterManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  static constexpr std::string_view kQuestIndexKey = "currentQuestIndex";
+
+  int32_t CurrentQuestIndex() const;
+  Vorra_CharacterBehaviour* Create(const CharacterTemplate* figure, engine::Vector3 position,
+                                   engine::Quaternion rotation);
   void RemoveFarPreviousCharacter();
 };
