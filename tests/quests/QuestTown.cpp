@@ -16,6 +16,7 @@
 #include "platform/AudioSource.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/FloatingJoystick.h"
 #include "platform/Image.h"
 #include "platform/Portrait.h"
@@ -29,6 +30,7 @@
 #include "quests/New_QuestPanel.h"
 #include "quests/QuestArrowController.h"
 #include "quests/Quest_TriggerPlace.h"
+#include "scene/InitialCameraSetup.h"
 
 namespace {
 
@@ -176,6 +178,10 @@ void QuestTown::Build(engine::Scene& scene) {
   GameManager& town = scene.CreateObject("GameManager").AddComponent<GameManager>();
   town.player = &player;
   town.player_Fanoos = &lantern;
+  engine::GameObject& cameras = scene.CreateObject("Cameras");
+  town.initialCameraSetup = &cameras.AddComponent<InitialCameraSetup>();
+  town.initialCameraSetup->initialCamera =
+      &scene.CreateObject("TownCamera").AddComponent<engine::Camera>();
   town.shopPanel = &scene.CreateObject("ShopPanel").AddComponent<ShopPart>();
   town.main_AudioSource = &Source(scene, "main music", 60);
   town.situtational_AudioSource = &Source(scene, "situational music", 30);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/CharacterTemplate.h"
+#include "characters/PropTemplate.h"
 #include "dialogue/Vorra_DialogueData.h"
 #include "platform/Input.h"
 #include "quests/New_QuestData.h"
@@ -73,6 +74,7 @@ class QuestTown {
   TestWorld game;
   std::vector<New_QuestData> story;
   CharacterTemplate figure{"figure", "figure", 3, 6, 3};
+  PropTemplate prop{"prop", "prop"};
   engine::Button* acceptButton = nullptr;
 
  private:
