@@ -43,9 +43,7 @@ void SetWalking(PlayerMovement& avatar, bool walking) {
 }  // namespace
 
 void New_DialogueTrigger::OnTriggerEnter(engine::Collider& other) {
-  if (isDialogueStarted || inUse_ || !other.gameObject().CompareTag(Quest_TriggerPlace::kPlayerTag))
-    return;
-  inUse_ = true;
+  if (isDialogueStarted || !other.gameObject().CompareTag(Quest_TriggerPlace::kPlayerTag)) return;
   const New_QuestManager* quests = New_QuestManager::Instance;
   if (quests && quests->currentQuest && quests->currentQuest->isRinging) {
     StartSequence(WaitUntilRingingIsFinished());

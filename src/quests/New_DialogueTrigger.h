@@ -22,7 +22,4 @@ class New_DialogueTrigger : public engine::Component {
 
  private:
   void PlayPlainDialogue();
-
-  // Entered and still playing: a second entry meanwhile must not start it again.
-  bool inUse_ = false;
 };
