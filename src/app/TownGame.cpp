@@ -18,20 +18,21 @@ std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::strin
     return nullptr;
   }
   std::unique_ptr<TownGame> game(new TownGame());
+  std::error_code ignored;  // a folder that cannot be made is reported by the store itself
+  std::filesystem::create_directories(settings.savePath.parent_path(), ignored);
   engine::OpenedStore opened = engine::OpenSqliteStore(settings.savePath, game->log_);
   engine::SqliteStore* sqlite = opened.store.get();
   game->store_ = std::move(opened.store);
   game->saveNotice_ = std::move(opened.notice);
   game->content_ = std::move(loaded.content);
-  game->audio_ = settings.audio ? std::move(settings.audio)
-                                : std::make_unique<engine::HeadlessAudio>();
+  game->audio_ =
+      settings.audio ? std::move(settings.audio) : std::make_unique<engine::HeadlessAudio>();
   game->resources_ = std::make_unique<engine::Resources>(settings.contentDir, game->log_);
   const auto seed = std::chrono::steady_clock::now().time_since_epoch().count();
   game->random_ = std::make_unique<engine::SeededRandom>(static_cast<uint64_t>(seed));
   game->clock_ = std::make_unique<engine::SystemClock>();
-  game->world_ = std::make_unique<engine::World>(
-      engine::Services{*game->store_, game->log_, *game->audio_, *game->resources_,
-                       *game->random_, *game->clock_});
+  game->world_ = std::make_unique<engine::World>(engine::Services{
+      *game->store_, game->log_, *game->audio_, *game->resources_, *game->random_, *game->clock_});
   RegisterTownScenes(*game->world_, *game->content_);
   // Checkpoints wait for scene changes, where a short stall is hidden by the black page.
   game->world_->sceneLoaded.Subscribe([sqlite](const std::string&) { sqlite->Checkpoint(); });
@@ -44,7 +45,9 @@ TownGame::~TownGame() {
   store_->Flush();
 }
 
-void TownGame::Start() { world_->LoadScene(scenes::kStartup); }
+void TownGame::Start() {
+  world_->LoadScene(scenes::kStartup);
+}
 
 void TownGame::RunFrames(long frames, double dt) {
   for (long i = 0; i < frames; ++i) world_->Step(dt);

@@ -25,7 +25,8 @@ int RunHeadless(TownGame& game, const CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const ParsedCommandLine parsed =
+      ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::cerr << "town: " << parsed.error << "\n" << UsageText();
     return 2;
@@ -36,15 +37,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.checkContent)
-    return RunContentCheck(options.checkContent->empty() ? ContentDir(options)
-                                                          : std::filesystem::path(*options.checkContent),
+    return RunContentCheck(options.checkContent->empty()
+                               ? ContentDir(options)
+                               : std::filesystem::path(*options.checkContent),
                            std::cout);
 
   std::string error;
-  TownGameSettings settings{ContentDir(options),
-                            options.savePath ? std::filesystem::path(*options.savePath)
-                                             : engine::DefaultSavePath(),
-                            nullptr};
+  TownGameSettings settings{
+      ContentDir(options),
+      options.savePath ? std::filesystem::path(*options.savePath) : engine::DefaultSavePath(),
+      nullptr};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
     std::cerr << error << "town: the game's content could not be loaded\n";

@@ -5,8 +5,8 @@
 #include "characters/Vorra_CharacterBehaviour.h"
 #include "characters/YardSceneCharacterDisabler.h"
 #include "dialogue/Vorra_DialogueManager.h"
-#include "economy/ShopPart.h"
 #include "economy/Shagerd_M.h"
+#include "economy/ShopPart.h"
 #include "flow/SceneNames.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
@@ -81,10 +81,9 @@ void GameManager::Start() {
   }
   if (shopPanel) shopPanel->gameObject().SetActive(false);
   if (New_QuestManager::Instance)
-    New_QuestManager::Instance->OnQuestStarted.Subscribe(
-        [self = engine::Ref<GameManager>(this)] {
-          if (self) self->PlayerSpawnStatus();
-        });
+    New_QuestManager::Instance->OnQuestStarted.Subscribe([self = engine::Ref<GameManager>(this)] {
+      if (self) self->PlayerSpawnStatus();
+    });
 }
 
 void GameManager::PlayerSpawnStatus() {
@@ -120,7 +119,8 @@ void GameManager::Load_AAlInnerHomeScene() {
   StartSequence(LoadSideScene(scenes::kHomeAal, &GameManager::HideBlackPage));
 }
 
-engine::Sequence GameManager::LoadSideScene(std::string_view name, void (GameManager::*followUp)()) {
+engine::Sequence GameManager::LoadSideScene(std::string_view name,
+                                            void (GameManager::*followUp)()) {
   const engine::AsyncOperation loading = world().LoadSceneAdditive(name);
   co_await engine::WaitUntil([loading] { return loading.isDone(); });
   (this->*followUp)();
@@ -128,7 +128,9 @@ engine::Sequence GameManager::LoadSideScene(std::string_view name, void (GameMan
     initialCameraSetup->initialCamera->gameObject().SetActive(false);
 }
 
-void GameManager::HideBlackPage() { SetShown(blackPage, false); }
+void GameManager::HideBlackPage() {
+  SetShown(blackPage, false);
+}
 
 void GameManager::Home_DisableCharacter() {
   const New_QuestData* quest = CurrentQuest();
@@ -146,7 +148,9 @@ void GameManager::Yard_DisableCharacter() {
 
 // --- leaving the town ----------------------------------------------------------------------
 
-void GameManager::LoadMainMenu() { StartSequence(LoadMenu()); }
+void GameManager::LoadMainMenu() {
+  StartSequence(LoadMenu());
+}
 
 engine::Sequence GameManager::LoadMenu() {
   co_await engine::Wait(kMenuDelaySeconds);
@@ -179,8 +183,7 @@ engine::Sequence GameManager::AfterBuyBlackPageSound() {
   const New_QuestData* quest = CurrentQuest();
   if (Vorra_DialogueManager::Instance && quest)
     Vorra_DialogueManager::Instance->StartDialogue(
-        quest->afterBuyDialogues.value_or(DialogueList{}),
-        [self = engine::Ref<GameManager>(this)] {
+        quest->afterBuyDialogues.value_or(DialogueList{}), [self = engine::Ref<GameManager>(this)] {
           if (!self) return;
           self->SetShown(self->blackPage, true);
           if (self->tir_O_Takhte_AudioSource) self->tir_O_Takhte_AudioSource->Play();

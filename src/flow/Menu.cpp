@@ -29,7 +29,9 @@ void Menu::OnGiftCollected(int32_t categoryIndex, int32_t itemValue) {
   if (coins->_coinText) coins->_coinText->SetText(std::to_string(coins->Coins()));
 }
 
-void Menu::StartGame() { StartSequence(ShowBlackThenTown()); }
+void Menu::StartGame() {
+  StartSequence(ShowBlackThenTown());
+}
 
 engine::Sequence Menu::ShowBlackThenTown() {
   if (blackBG) blackBG->SetActive(true);

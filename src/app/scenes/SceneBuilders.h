@@ -8,6 +8,6 @@
 // Builders of the game's scenes; each fills the freshly opened scene.
 void BuildStartup(engine::Scene& scene, const content::Content& content);
 void BuildMenu(engine::Scene& scene, const content::Content& content);
+void BuildGameplay(engine::Scene& scene, const content::Content& content);
 // A scene whose contents are still to come: its camera, so that opening it works.
-void BuildCameraOnly(engine::Scene& scene, const content::Content& content,
-                     std::string_view name);
+void BuildCameraOnly(engine::Scene& scene, const content::Content& content, std::string_view name);

@@ -57,10 +57,12 @@ engine::GameObject& SceneParts::Object(std::string_view name, engine::Transform*
   return go;
 }
 
-engine::GameObject& SceneParts::Widget(std::string_view name, engine::Vector2 size) const {
-  engine::GameObject& go = scene_.CreateObject(std::string(name));
+engine::GameObject& SceneParts::Widget(std::string_view name, engine::Vector2 size,
+                                       engine::Vector2 at, engine::Transform* parent) const {
+  engine::GameObject& go = scene_.CreateObject(std::string(name), parent);
   auto& rect = go.AddComponent<engine::RectTransform>();
   rect.sizeDelta = size;
+  rect.anchoredPosition = at;
   if (const content::SceneObject* o = Find(name)) {
     rect.anchoredPosition = {o->position.x, o->position.y};
     go.tag = o->tag;

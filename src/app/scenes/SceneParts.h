@@ -13,6 +13,8 @@ class SceneParts {
  public:
   SceneParts(engine::Scene& scene, const content::Content& content, std::string_view layout);
 
+  const content::Content& content() const { return content_; }
+  engine::Scene& scene() const { return scene_; }
   const content::SceneObject* Find(std::string_view name) const;
   float Number(std::string_view object, std::string_view key, float fallback) const;
   std::string Text(std::string_view object, std::string_view key) const;
@@ -20,8 +22,10 @@ class SceneParts {
   // An object of the world at its layout's position, rotation, scale and active flag, with
   // its picture, trigger and blocker when the layout gives them.
   engine::GameObject& Object(std::string_view name, engine::Transform* parent = nullptr) const;
-  // An interface element: layout position is its screen point, `size` its default size.
-  engine::GameObject& Widget(std::string_view name, engine::Vector2 size) const;
+  // An interface element at the layout's screen point (else `at`), with `size`.
+  engine::GameObject& Widget(std::string_view name, engine::Vector2 size,
+                             engine::Vector2 at = {960, 540},
+                             engine::Transform* parent = nullptr) const;
 
  private:
   engine::Scene& scene_;

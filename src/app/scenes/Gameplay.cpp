@@ -1,0 +1,31 @@
+#include <set>
+#include <string>
+
+#include "app/scenes/GameplayTown.h"
+#include "app/scenes/SceneBuilders.h"
+
+namespace {
+
+// Layout objects no step claims are scenery: buildings, props, notes, sounds.
+void BuildScenery(const SceneParts& parts, const engine::Scene& scene) {
+  std::set<std::string, std::less<>> taken;
+  for (const auto& go : scene.objects()) taken.insert(go->name);
+  const content::SceneLayout* layout = parts.content().Scene("gameplay");
+  if (!layout) return;
+  for (const content::SceneObject& o : layout->objects)
+    if (!taken.contains(o.name)) parts.Object(o.name);
+}
+
+}  // namespace
+
+void BuildGameplay(engine::Scene& scene, const content::Content& content) {
+  const SceneParts parts(scene, content, "gameplay");
+  GameplayTown town;
+  BuildTownHud(parts, town);
+  BuildTownFigures(parts, town);
+  BuildTownDialogue(parts, town);
+  BuildTownCharacters(parts, town);
+  BuildTownController(parts, town);
+  BuildTownQuests(parts, town);
+  BuildScenery(parts, scene);
+}

@@ -1,0 +1,97 @@
+#include "app/scenes/GameplayTown.h"
+#include "app/scenes/Widgets.h"
+#include "characters/Vorra_CharacterBehaviour.h"
+#include "flow/GameManager.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/RtlText.h"
+#include "platform/World.h"
+#include "scene/InitialCameraSetup.h"
+
+namespace {
+
+engine::Ref<engine::AudioSource> Source(const SceneParts& parts, std::string_view name) {
+  engine::GameObject& go = parts.Object(name);
+  engine::AudioSource& source = go.AddComponent<engine::AudioSource>();
+  if (const content::SceneObject* o = parts.Find(name); o && !o->clip.empty())
+    source.clip = go.world().resources().LoadAudioClip(o->clip);
+  return &source;
+}
+
+void TakeAudio(const SceneParts& parts, GameManager& gm) {
+  gm.main_AudioSource = Source(parts, "main_AudioSource");
+  gm.main_AudioSource->loop = true;
+  gm.situtational_AudioSource = Source(parts, "situtational_AudioSource");
+  gm.ringing_AudioSource = Source(parts, "ringing_AudioSource");
+  gm.tir_O_Takhte_AudioSource = Source(parts, "tir_O_Takhte_AudioSource");
+  gm.acceptQuest_AudioSource = Source(parts, "acceptQuest_AudioSource");
+}
+
+void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm) {
+  engine::Transform* hud = &town.hud->transform();
+  const auto mark = [&](const char* name, engine::Vector2 size, engine::Vector2 at) {
+    return engine::Ref<engine::GameObject>(
+        Panel(parts, name, size, at, {1, 0.85f, 0.3f, 0.9f}, hud));
+  };
+  gm.goWork_UIBtn =
+      &LabelledButton(parts, "goWork_UIBtn", {300, 110}, {1650, 420}, hud).gameObject();
+  gm.goShop_Btn = &LabelledButton(parts, "goShop_Btn", {300, 110}, {1650, 560}, hud).gameObject();
+  gm.maghazeHighlight = mark("maghazeHighlight", {340, 150}, {1650, 560});
+  gm.qotbTutorial = mark("qotbTutorial", {500, 120}, {960, 900});
+  gm.workTutorial = mark("workTutorial", {500, 120}, {960, 900});
+  gm.buyTutorial = mark("buyTutorial", {500, 120}, {960, 900});
+  gm.adsPanel_Incomplete = mark("adsPanel_Incomplete", {700, 300}, {960, 540});
+  gm.adsCoin = mark("adsCoin", {200, 200}, {960, 700});
+  gm.shagerdBtn_UI =
+      &LabelledButton(parts, "shagerdBtn_UI", {300, 110}, {260, 900}, hud).gameObject();
+  gm.shagerdActivePanel = mark("shagerdActivePanel", {700, 400}, {960, 540});
+  gm.shagerdPanel = mark("shagerdPanel", {700, 400}, {960, 540});
+  gm.collectedCoinText = &parts.Widget("collectedCoinText", {400, 80}, {960, 600}, hud)
+                              .AddComponent<engine::RtlText>();
+  for (const auto* tutorial :
+       {&gm.qotbTutorial, &gm.workTutorial, &gm.buyTutorial, &gm.adsPanel_Incomplete, &gm.adsCoin,
+        &gm.shagerdActivePanel, &gm.shagerdPanel})
+    (*tutorial)->SetActive(false);
+}
+
+void TakeCovers(const SceneParts& parts, GameManager& gm) {
+  const engine::Color black = engine::Color::Black();
+  gm.endGamePanel = &Panel(parts, "endGamePanel", {1920, 1080}, {960, 540}, black);
+  gm.endGamePanel->AddComponent<engine::RtlText>().SetText(parts.Text("endGamePanel", "label"));
+  gm.endGamePanel->SetActive(false);
+  gm.blackPage = &Panel(parts, "blackPage", {1920, 1080}, {960, 540}, black);
+  gm.blackPage->SetActive(false);
+  gm.afterWhileText_Object = &parts.Widget("afterWhileText_Object", {900, 120}, {960, 540});
+  gm.afterWhileText_Object->AddComponent<engine::RtlText>().SetText(
+      parts.Text("afterWhileText_Object", "label"));
+  gm.afterWhileText_Object->SetActive(false);
+}
+
+void TakeScenery(const SceneParts& parts, GameManager& gm) {
+  gm.graveFlower = &parts.Object("graveFlower");
+  gm.flowerBucket = &parts.Object("flowerBucket");
+  gm.closedGate = &parts.Object("closedGate");
+  gm.openedGate = &parts.Object("openedGate");
+  gm.shagerd = &parts.Object("shagerd");
+  engine::GameObject& reza = parts.Object("reza");
+  Vorra_CharacterBehaviour& behaviour = reza.AddComponent<Vorra_CharacterBehaviour>();
+  behaviour.animator = &reza.AddComponent<engine::Animator>();
+  behaviour.speed = parts.Number("reza", "speed", 2);
+  behaviour.runSpeed = parts.Number("reza", "runSpeed", 6);
+  behaviour.betweenSpawnSpeed = parts.Number("reza", "betweenSpawnSpeed", 4);
+  gm.reza = &behaviour;
+}
+
+}  // namespace
+
+void BuildTownController(const SceneParts& parts, GameplayTown& town) {
+  GameManager& gm = parts.scene().CreateObject("gameManager").AddComponent<GameManager>();
+  gm.shopPanel = town.shopPanel;
+  gm.player = town.player;
+  gm.player_Fanoos = town.player_Fanoos;
+  gm.initialCameraSetup = town.camera->gameObject().GetComponent<InitialCameraSetup>();
+  TakeAudio(parts, gm);
+  TakeHud(parts, town, gm);
+  TakeCovers(parts, gm);
+  TakeScenery(parts, gm);
+}

@@ -1,0 +1,53 @@
+#include "app/scenes/GameplayTown.h"
+#include "characters/PlayerMovement.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Renderer.h"
+#include "platform/Rigidbody.h"
+#include "platform/World.h"
+#include "quests/QuestArrowController.h"
+#include "scene/CameraFollow.h"
+#include "scene/InitialCameraSetup.h"
+
+namespace {
+
+PlayerMovement& BuildAvatar(const SceneParts& parts, std::string_view name,
+                            const GameplayTown& town) {
+  engine::GameObject& go = parts.Object(name);
+  go.AddComponent<engine::Rigidbody>();
+  PlayerMovement& player = go.AddComponent<PlayerMovement>();
+  player.animator = &go.AddComponent<engine::Animator>();
+  player.joystick = town.joystick;
+  player.walkSpeed = parts.Number(name, "walkThreshold", 0.1f);
+  player.runSpeed = parts.Number(name, "runThreshold", 0.6f);
+  player.startRunningAmount = parts.Number(name, "startRunningAmount", 0.6f);
+  player.walk = parts.Number(name, "walk", 6);
+  player.run = parts.Number(name, "run", 10);
+  player.runWhileDialogue = parts.Number(name, "runWhileDialogue", 3);
+  player.defaultSpeedAfterWalking = parts.Number(name, "defaultSpeedAfterWalking", player.run);
+  player.footsteps_AS = &go.AddComponent<engine::AudioSource>();
+  player.footstepClip = go.world().resources().LoadAudioClip("sfx/footstep");
+
+  engine::GameObject& arrow = go.scene().CreateObject("questArrow", &go.transform());
+  arrow.transform().SetLocalPosition({0, 2.5f, 0});
+  arrow.AddComponent<engine::Renderer>().art = "ui/quest_arrow";
+  QuestArrowController& controller = arrow.AddComponent<QuestArrowController>();
+  controller.questObj = &arrow;
+  controller.player = &go.transform();
+  player.questArrowController = &controller;
+  return player;
+}
+
+}  // namespace
+
+void BuildTownFigures(const SceneParts& parts, GameplayTown& town) {
+  town.player = &BuildAvatar(parts, "player", town);
+  town.player_Fanoos = &BuildAvatar(parts, "player_Fanoos", town);
+  engine::Camera& camera = AddCamera(parts.scene(), &parts);
+  CameraFollow& follow = camera.gameObject().AddComponent<CameraFollow>();
+  follow.playerNormal = &town.player->gameObject();
+  follow.playerFanoos = &town.player_Fanoos->gameObject();
+  follow.smoothSpeed = parts.Number("camera", "smoothSpeed", follow.smoothSpeed);
+  camera.gameObject().AddComponent<InitialCameraSetup>().initialCamera = &camera;
+  town.camera = &camera;
+}

@@ -1,0 +1,67 @@
+#include "app/scenes/GameplayTown.h"
+#include "app/scenes/Widgets.h"
+#include "economy/ShopPart.h"
+#include "platform/Animator.h"
+#include "platform/FloatingJoystick.h"
+#include "platform/Image.h"
+#include "platform/RtlText.h"
+#include "quests/New_QuestPanel.h"
+
+namespace {
+
+constexpr engine::Color kPanelColor{0.12f, 0.1f, 0.16f, 0.92f};
+
+void BuildQuestButtons(const SceneParts& parts, GameplayTown& town, engine::Transform* hud) {
+  const char* names[] = {"EnterBtn", "BuyBtn", "Investigate_Btn", "Speak_Btn"};
+  for (int i = 0; i < 4; ++i) {
+    engine::Button& button = LabelledButton(parts, names[i], {300, 120}, {1650, 260}, hud);
+    button.gameObject().SetActive(false);
+    town.questButtons[i] = &button;
+  }
+}
+
+void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
+  engine::GameObject& panel = Panel(parts, "questPanel", {1100, 700}, {960, 540}, kPanelColor);
+  New_QuestPanel& questPanel = panel.AddComponent<New_QuestPanel>();
+  engine::Transform* root = &panel.transform();
+  questPanel.questSprite =
+      &parts.Widget("questSprite", {260, 260}, {700, 640}, root).AddComponent<engine::Image>();
+  const auto text = [&](const char* name, engine::Vector2 at) {
+    return &parts.Widget(name, {560, 90}, at, root).AddComponent<engine::RtlText>();
+  };
+  questPanel.questInfoText = text("questInfoText", {1120, 680});
+  questPanel.coinRequirementText = text("coinRequirementText", {1120, 520});
+  questPanel.coinRequirementText_Ads = text("coinRequirementText_Ads", {1120, 430});
+  town.acceptButton = &LabelledButton(parts, "acceptButton", {320, 110}, {1200, 300}, root);
+  OnClick(LabelledButton(parts, "closeQuestPanelButton", {320, 110}, {720, 300}, root), questPanel,
+          &New_QuestPanel::ClosePanel);
+  panel.SetActive(false);
+  town.questPanel = &questPanel;
+}
+
+void BuildShopPanel(const SceneParts& parts, GameplayTown& town) {
+  engine::GameObject& panel = Panel(parts, "shopPanel", {1000, 640}, {960, 540}, kPanelColor);
+  panel.AddComponent<engine::RtlText>().SetText(parts.Text("shopPanel", "label"));
+  engine::Button& close =
+      LabelledButton(parts, "closeShopButton", {320, 110}, {960, 320}, &panel.transform());
+  close.onClick.Subscribe([ref = engine::Ref<engine::GameObject>(panel)] {
+    if (ref) ref->SetActive(false);
+  });
+  town.shopPanel = &panel.AddComponent<ShopPart>();
+}
+
+}  // namespace
+
+void BuildTownHud(const SceneParts& parts, GameplayTown& town) {
+  engine::GameObject& hud = parts.Widget("hud", {1920, 1080});
+  hud.AddComponent<engine::Animator>();
+  town.hud = &hud;
+  engine::Transform* root = &hud.transform();
+  engine::GameObject& joystick = parts.Widget("joystick", {960, 1080}, {480, 540}, root);
+  town.joystick = &joystick.AddComponent<engine::FloatingJoystick>();
+  BuildQuestButtons(parts, town, root);
+  town.currentQuestText = &parts.Widget("currentQuestText", {900, 80}, {1400, 1020}, root)
+                               .AddComponent<engine::RtlText>();
+  BuildQuestPanel(parts, town);
+  BuildShopPanel(parts, town);
+}

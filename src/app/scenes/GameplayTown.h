@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/scenes/SceneParts.h"
+
+class CoinManager;
+class GameManager;
+class New_QuestManager;
+class New_QuestPanel;
+class PlayerMovement;
+class ShopPart;
+class Vorra_DialogueManager;
+
+namespace engine {
+class Button;
+class FloatingJoystick;
+class RtlText;
+}  // namespace engine
+
+// What the town's builder steps hand on to each other.
+struct GameplayTown {
+  engine::Ref<engine::FloatingJoystick> joystick;
+  engine::Ref<engine::GameObject> hud;
+  engine::Ref<PlayerMovement> player;
+  engine::Ref<PlayerMovement> player_Fanoos;
+  engine::Ref<engine::Camera> camera;
+  engine::Ref<engine::Button> questButtons[4];  // Enter, Buy, Investigate, Speak
+  engine::Ref<engine::RtlText> currentQuestText;
+  engine::Ref<New_QuestPanel> questPanel;
+  engine::Ref<engine::Button> acceptButton;
+  engine::Ref<ShopPart> shopPanel;
+};
+
+// The steps of building "Gameplay", in the order the town needs them (creation order is start
+// order): the interface, the figures and camera, the dialogue and character managers, the
+// coins and apprentice, the town controller, the quest manager.
+void BuildTownHud(const SceneParts& parts, GameplayTown& town);
+void BuildTownFigures(const SceneParts& parts, GameplayTown& town);
+void BuildTownDialogue(const SceneParts& parts, GameplayTown& town);
+void BuildTownCharacters(const SceneParts& parts, GameplayTown& town);
+void BuildTownController(const SceneParts& parts, GameplayTown& town);
+void BuildTownQuests(const SceneParts& parts, GameplayTown& town);

@@ -1,0 +1,20 @@
+#include "app/scenes/Widgets.h"
+
+#include "platform/Image.h"
+#include "platform/RtlText.h"
+
+engine::GameObject& Panel(const SceneParts& parts, std::string_view name, engine::Vector2 size,
+                          engine::Vector2 at, engine::Color color, engine::Transform* parent) {
+  engine::GameObject& go = parts.Widget(name, size, at, parent);
+  engine::Image& image = go.AddComponent<engine::Image>();
+  image.color = color;
+  if (const content::SceneObject* o = parts.Find(name)) image.sprite = o->art;
+  return go;
+}
+
+engine::Button& LabelledButton(const SceneParts& parts, std::string_view name, engine::Vector2 size,
+                               engine::Vector2 at, engine::Transform* parent) {
+  engine::GameObject& go = Panel(parts, name, size, at, {0.85f, 0.6f, 0.2f, 1}, parent);
+  go.AddComponent<engine::RtlText>().SetText(parts.Text(name, "label"));
+  return go.AddComponent<engine::Button>();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/scenes/SceneParts.h"
+#include "platform/Button.h"
+#include "platform/Color.h"
+
+// A coloured rectangle of the interface (a panel, a cover, a highlight).
+engine::GameObject& Panel(const SceneParts& parts, std::string_view name, engine::Vector2 size,
+                          engine::Vector2 at, engine::Color color,
+                          engine::Transform* parent = nullptr);
+// A button with its right-to-left label, the layout's text "label".
+engine::Button& LabelledButton(const SceneParts& parts, std::string_view name, engine::Vector2 size,
+                               engine::Vector2 at, engine::Transform* parent = nullptr);
+// Calls `method` on `target` when the button is pressed, while the target lives.
+template <class T>
+void OnClick(engine::Button& button, T& target, void (T::*method)()) {
+  button.onClick.Subscribe([ref = engine::Ref<T>(target), method] {
+    if (ref) (ref.get()->*method)();
+  });
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "characters/PlayerMovement.h"
+#include "economy/CoinManager.h"
+#include "flow/Core.h"
+#include "flow/GameManager.h"
+#include "flow/Menu.h"
+#include "flow/SceneNames.h"
+#include "platform/Button.h"
+#include "quests/New_QuestManager.h"
+#include "support/Town.h"
+
+namespace {
+
+engine::Button* FindButton(engine::World& world, std::string_view name) {
+  engine::GameObject* go = world.Find(name);
+  return go ? go->GetComponent<engine::Button>() : nullptr;
+}
+
+TEST(NewGame, LogoThenMenuThenTownAtQuestZero) {
+  Town town;
+  town.Open(scenes::kStartup);
+  ASSERT_NE(town.world.FindObjectOfType<Core>(), nullptr);
+  EXPECT_TRUE(town.world.Find("logo"));
+  town.RunFor(3.4);
+  EXPECT_EQ(town.world.activeScene()->name(), scenes::kStartup);
+  town.RunFor(0.2);
+  ASSERT_EQ(town.world.activeScene()->name(), scenes::kMenu);
+
+  engine::Button* start = FindButton(town.world, "startButton");
+  ASSERT_NE(start, nullptr);
+  EXPECT_FALSE(town.world.Find("blackBG"));
+  ASSERT_TRUE(start->Press());
+  town.Step();
+  EXPECT_TRUE(town.world.Find("blackBG"));
+  town.RunFor(2.4);
+  EXPECT_EQ(town.world.activeScene()->name(), scenes::kMenu);
+  town.RunFor(0.2);
+  ASSERT_EQ(town.world.activeScene()->name(), scenes::kGameplay);
+  town.Step();
+  ASSERT_NE(GameManager::Instance, nullptr);
+  ASSERT_NE(New_QuestManager::Instance, nullptr);
+  EXPECT_EQ(town.questIndex(), 0);
+  EXPECT_EQ(CoinManager::Instance->Coins(), CoinManager::kStartingCoins);
+}
+
+}  // namespace
+
+namespace {
+
+// Taps the primary pointer until the saved index leaves `from` (at most `taps` times).
+bool TapUntilIndexLeaves(Town& town, int from, int taps = 40) {
+  for (int i = 0; i < taps && town.questIndex() == from; ++i) {
+    town.Tap();
+    town.RunFor(0.1);
+  }
+  return town.questIndex() != from;
+}
+
+// The avatar is placed by the first set-up of the visit: quest 0's, not quest 1's.
+TEST(NewGame, OpeningDialogueEndsAtQuestOneWithTheAvatarAtQuestZerosSpawn) {
+  Town town;
+  town.OpenTownAt(0);
+  town.Step();
+  ASSERT_TRUE(TapUntilIndexLeaves(town, 0));
+  EXPECT_EQ(town.questIndex(), 1);
+  town.Step();
+  const New_QuestData& quest1 = town.content().quests[1];
+  EXPECT_EQ(New_QuestManager::Instance->currentQuest, &quest1);
+  EXPECT_TRUE(GameManager::Instance->isPlayerSpawned);
+  EXPECT_EQ(GameManager::Instance->player->transform().position(),
+            town.content().quests[0].questSpawnPoint);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "characters/PlayerMovement.h"
+#include "economy/ShopPart.h"
+#include "flow/GameManager.h"
+#include "quests/New_QuestManager.h"
+#include "support/Town.h"
+
+namespace {
+
+struct Resume {
+  const char* name;
+  int index;  // -1: the number of quests; -2: past it
+  bool apprentice, gateOpen, lantern;
+  int indexAfter;  // -1: unchanged
+};
+
+class TownResume : public testing::TestWithParam<Resume> {};
+
+TEST_P(TownResume, DressesTheTownForTheSavedIndex) {
+  Town town;
+  const int n = static_cast<int>(town.content().quests.size());
+  const Resume& r = GetParam();
+  const int saved = r.index == -1 ? n : r.index == -2 ? n + 3 : r.index;
+  town.OpenTownAt(saved);
+  town.Step();
+  EXPECT_EQ(town.questIndex(), r.indexAfter == -1 ? saved : r.indexAfter);
+  const GameManager& gm = *GameManager::Instance;
+  EXPECT_EQ(gm.shagerd->activeSelf(), r.apprentice);
+  EXPECT_EQ(gm.openedGate->activeSelf(), r.gateOpen);
+  EXPECT_EQ(gm.closedGate->activeSelf(), !r.gateOpen);
+  EXPECT_EQ(gm.player_Fanoos->gameObject().activeSelf(), r.lantern);
+  EXPECT_EQ(gm.player->gameObject().activeSelf(), !r.lantern);
+  EXPECT_FALSE(gm.shopPanel->gameObject().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TownResume,
+    // 39 rolls back to 38 before the quest manager dresses the gate, so it stays closed.
+    testing::Values(Resume{"Quest5", 5, true, false, false, -1},
+                    Resume{"Quest39", 39, true, false, false, 38},
+                    Resume{"Quest41", 41, true, true, true, -1},
+                    Resume{"EndOfList", -1, true, true, true, -1},
+                    Resume{"PastTheEnd", -2, true, true, true, -1}),
+    [](const testing::TestParamInfo<Resume>& info) { return info.param.name; });
+
+TEST(TownResume, SecondQuestSetUpLeavesTheAvatarWhereItIs) {
+  Town town;
+  town.OpenTownAt(5);
+  town.Step();
+  GameManager& gm = *GameManager::Instance;
+  ASSERT_TRUE(gm.isPlayerSpawned);
+  const engine::Vector3 moved = gm.player->transform().position() + engine::Vector3{3, 0, 0};
+  gm.player->transform().SetPosition(moved);
+  New_QuestManager::Instance->StartQuest();
+  EXPECT_EQ(gm.player->transform().position(), moved);
+}
+
+TEST(TownResume, MarketDepartureRaisesTheIndexOnlyTheFirstTime) {
+  Town town;
+  town.OpenTownAt(3);
+  town.Step();
+  GameManager::Instance->FadeAndReloadMarketScene();
+  EXPECT_EQ(town.questIndex(), 4);
+  EXPECT_EQ(town.store.GetInt("MarketLoadedBefore"), 1);
+  EXPECT_TRUE(GameManager::Instance->blackPage->activeSelf());
+  town.RunFor(3.05);
+  ASSERT_EQ(town.world.activeScene()->name(), "Market");
+  town.OpenTownAt(4);
+  town.Step();
+  GameManager::Instance->FadeAndReloadMarketScene();
+  EXPECT_EQ(town.questIndex(), 4);
+  EXPECT_EQ(town.store.GetInt("MarketLoadedBefore"), 1);
+}
+
+TEST(TownResume, PauseFreezesTheMenuWaitAndLeavingResetsTheScale) {
+  Town town;
+  town.OpenTownAt(5);
+  town.Step();
+  GameManager::Instance->LoadMainMenu();
+  town.world.SetTimeScale(0);
+  town.RunFor(10);
+  EXPECT_EQ(town.world.activeScene()->name(), "Gameplay");
+  GameManager::Instance->LoadMenu_Pause();
+  EXPECT_EQ(town.world.timeScale(), 1);
+  town.Step();
+  EXPECT_EQ(town.world.activeScene()->name(), "Menu");
+}
+
+}  // namespace
+
+namespace {
+
+// The ending's own 4.5 s wait opens the menu before the town controller's 6 s one.
+TEST(TownResume, EndOfTheListShowsTheEndingThenTheMenu) {
+  Town town;
+  town.OpenTownAt(static_cast<int>(town.content().quests.size()));
+  town.Step();
+  EXPECT_TRUE(GameManager::Instance->endGamePanel->activeSelf());
+  town.RunFor(4.4);
+  EXPECT_EQ(town.world.activeScene()->name(), "Gameplay");
+  town.RunFor(0.2);
+  EXPECT_EQ(town.world.activeScene()->name(), "Menu");
+}
+
+}  // namespace
