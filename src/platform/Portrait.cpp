@@ -12,7 +12,7 @@ void Portrait::Initialize(bool overwrite) {
 }
 
 void Portrait::SetAnimation(int /*trackIndex*/, std::string_view name, bool loop) {
-  if (!skeleton_ || !skeleton_->FindAnimation(name)) {
+  if (!skeleton_ || !skeleton_->CanPlay(name)) {
     world().log().Warning("Portrait '" + gameObject().name + "' has no animation '" +
                           std::string(name) + "'");
     return;

@@ -20,7 +20,7 @@ class Portrait : public Component {
   // (a resource that failed to load, which the loader logged) the figure stays as it was.
   void Initialize(bool overwrite);
   // Plays a named animation on the track (there is one, whatever the index); a name the
-  // skeleton lacks logs a warning and leaves the track as it was.
+  // skeleton cannot play logs a warning and leaves the track as it was.
   void SetAnimation(int trackIndex, std::string_view name, bool loop);
 
   const SkeletonData* skeleton() const { return skeleton_.get(); }

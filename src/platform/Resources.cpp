@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/Log.h"
@@ -24,11 +25,17 @@ Layout LayoutOf(ResourceKind kind) {
   return {"", {nullptr, nullptr}};
 }
 
-// Names come from authored content; separators, drive prefixes or dot-names would reach
-// outside the folder.
-bool PlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
+// Names come from authored content and may name a subfolder ("voice/q01_1"). Absolute names,
+// drive prefixes, back slashes and "." or ".." segments could reach outside the folder.
+bool SafeName(std::string_view name) {
+  if (name.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) return false;
+  for (size_t begin = 0;;) {
+    const size_t end = std::min(name.find('/', begin), name.size());
+    const std::string_view segment = name.substr(begin, end - begin);
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    if (end == name.size()) return true;
+    begin = end + 1;
+  }
 }
 
 std::string Expected(ResourceKind kind, std::string_view name) {
@@ -54,7 +61,7 @@ std::string_view ResourceKindName(ResourceKind kind) {
 
 std::optional<std::filesystem::path> Resources::Find(ResourceKind kind,
                                                      std::string_view name) const {
-  if (!PlainName(name)) return std::nullopt;
+  if (!SafeName(name)) return std::nullopt;
   const Layout layout = LayoutOf(kind);
   for (const char* extension : layout.extensions) {
     if (!extension) break;
@@ -68,8 +75,8 @@ std::optional<std::filesystem::path> Resources::Find(ResourceKind kind,
 std::optional<std::filesystem::path> Resources::Locate(ResourceKind kind,
                                                        std::string_view name) const {
   const std::string what = std::string(ResourceKindName(kind)) + " '" + std::string(name) + "'";
-  if (!PlainName(name)) {
-    log_->Error(what + " refused: a resource name is a plain file name");
+  if (!SafeName(name)) {
+    log_->Error(what + " refused: the name would reach outside the content folder");
     return std::nullopt;
   }
   auto file = Find(kind, name);

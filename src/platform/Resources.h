@@ -32,8 +32,8 @@ class Resources {
     return Find(kind, name).has_value();
   }
 
-  // Null, with one log line, when the resource is missing or unreadable. A name is taken as a
-  // plain file name: one that could leave the content folder is refused.
+  // Null, with one log line, when the resource is missing or unreadable. A name may lead
+  // into a subfolder ("voice/q01_1"); one that could leave the content folder is refused.
   AudioClipPtr LoadAudioClip(std::string_view name);
   std::shared_ptr<const SkeletonData> LoadSkeletonData(std::string_view name);
 

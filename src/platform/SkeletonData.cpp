@@ -10,14 +10,13 @@ namespace {
 
 using nlohmann::json;
 
-// The first fault of the document, or empty when it is well formed.
-std::string Fault(const json& doc) {
-  if (!doc.is_object()) return "expected an object";
-  for (const auto& [key, value] : doc.items())
-    if (key != "animations") return "unknown field \"" + key + "\"";
-  if (!doc.contains("animations") || !doc["animations"].is_array())
-    return "/animations: expected a list of animations";
-  const json& list = doc["animations"];
+bool NonEmptyText(const json& object, const char* field) {
+  return object.contains(field) && object[field].is_string() &&
+         !object[field].get<std::string>().empty();
+}
+
+std::string AnimationsFault(const json& list) {
+  if (!list.is_array()) return "/animations: expected a list of animations";
   for (size_t i = 0; i < list.size(); ++i) {
     const std::string at = "/animations/" + std::to_string(i);
     const json& a = list[i];
@@ -25,10 +24,20 @@ std::string Fault(const json& doc) {
     for (const auto& [key, value] : a.items())
       if (key != "name" && key != "picture") return at + ": unknown field \"" + key + "\"";
     for (const char* field : {"name", "picture"})
-      if (!a.contains(field) || !a[field].is_string() || a[field].get<std::string>().empty())
-        return at + "/" + field + ": expected a text";
+      if (!NonEmptyText(a, field)) return at + "/" + field + ": expected a text";
   }
   return {};
+}
+
+// The first fault of the document, or empty when it is well formed.
+std::string Fault(const json& doc) {
+  if (!doc.is_object()) return "expected an object";
+  for (const auto& [key, value] : doc.items())
+    if (key != "animations" && key != "picture") return "unknown field \"" + key + "\"";
+  if (!doc.contains("animations") && !doc.contains("picture"))
+    return "expected \"animations\" or \"picture\"";
+  if (doc.contains("picture") && !NonEmptyText(doc, "picture")) return "/picture: expected a text";
+  return doc.contains("animations") ? AnimationsFault(doc["animations"]) : std::string();
 }
 
 }  // namespace
@@ -37,6 +46,11 @@ const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view anim
   for (const Animation& a : animations)
     if (a.name == animation) return &a;
   return nullptr;
+}
+
+std::string_view SkeletonData::PictureFor(std::string_view animation) const {
+  const Animation* a = FindAnimation(animation);
+  return a ? std::string_view(a->picture) : std::string_view(picture);
 }
 
 bool SkeletonData::Load(const std::filesystem::path& file, std::string name, Log& log,
@@ -50,8 +64,10 @@ bool SkeletonData::Load(const std::filesystem::path& file, std::string name, Log
   }
   out.name = std::move(name);
   out.animations.clear();
-  for (const json& a : doc["animations"])
-    out.animations.push_back({a["name"].get<std::string>(), a["picture"].get<std::string>()});
+  if (doc.contains("animations"))
+    for (const json& a : doc["animations"])
+      out.animations.push_back({a["name"].get<std::string>(), a["picture"].get<std::string>()});
+  out.picture = doc.value("picture", std::string());
   return true;
 }
 

@@ -9,9 +9,11 @@ namespace engine {
 
 class Log;
 
-// A portrait's figure: the animations it can play, each drawn from a picture (art/NAME).
-// Stored as portraits/NAME.json:
-//   { "animations": [ { "name": "idle-adi", "picture": "rahim_idle-adi" }, ... ] }
+// A portrait's figure: the animations it can play, each drawn from a picture (art/NAME), and
+// optionally one picture for every animation it does not list (a stand-in lists none).
+// Stored as portraits/NAME.json, with at least one of the two fields:
+//   { "animations": [ { "name": "idle-adi", "picture": "rahim_idle-adi" }, ... ],
+//     "picture": "portraits/rahim" }
 struct SkeletonData {
   struct Animation {
     std::string name;
@@ -20,8 +22,14 @@ struct SkeletonData {
 
   std::string name;
   std::vector<Animation> animations;
+  std::string picture;
 
   const Animation* FindAnimation(std::string_view animation) const;
+  bool CanPlay(std::string_view animation) const {
+    return !picture.empty() || FindAnimation(animation);
+  }
+  // The picture that shows an animation; empty when the figure cannot play it.
+  std::string_view PictureFor(std::string_view animation) const;
 
   // Parses the file; on any fault logs one line naming the file and the fault and returns
   // false, leaving `out` untouched.

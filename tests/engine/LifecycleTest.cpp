@@ -40,8 +40,8 @@ std::vector<std::string> Without(std::vector<std::string> v, const std::string& 
 }  // namespace
 
 TEST(Lifecycle, SceneComponentsAwakeAfterBuildThenStartInCreationOrder) {
+  std::vector<std::string> hooks;  // outlives the world, whose teardown still reports
   TestWorld t;
-  std::vector<std::string> hooks;
   t.world.RegisterScene("S", [&](engine::Scene& s) {
     s.CreateObject("a").AddComponent<Recorder>(hooks, "a");
     hooks.push_back("built a");
@@ -60,8 +60,8 @@ TEST(Lifecycle, SceneComponentsAwakeAfterBuildThenStartInCreationOrder) {
 }
 
 TEST(Lifecycle, InactiveObjectAwakesWhenFirstShownAndStartsNextFrame) {
-  TestWorld t;
   std::vector<std::string> hooks;
+  TestWorld t;
   GameObject& parent = t.world.CreateObject("parent");
   parent.SetActive(false);
   GameObject& child = t.world.CreateObject("child", &parent.transform());
@@ -81,8 +81,8 @@ TEST(Lifecycle, InactiveObjectAwakesWhenFirstShownAndStartsNextFrame) {
 }
 
 TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
-  TestWorld t;
   std::vector<std::string> hooks;
+  TestWorld t;
   GameObject& parent = t.world.CreateObject("parent");
   parent.AddComponent<Recorder>(hooks, "p");
   GameObject& child = t.world.CreateObject("child", &parent.transform());
@@ -100,8 +100,8 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
 }
 
 TEST(Lifecycle, DisabledComponentNeitherStartsNorUpdatesUntilEnabled) {
-  TestWorld t;
   std::vector<std::string> hooks;
+  TestWorld t;
   auto& r = t.world.CreateObject("go").AddComponent<Recorder>(hooks, "r");
   r.SetEnabled(false);
   t.Step(2);
@@ -114,8 +114,8 @@ TEST(Lifecycle, DisabledComponentNeitherStartsNorUpdatesUntilEnabled) {
 }
 
 TEST(Lifecycle, RefsToDestroyedComponentsReadEmptyAndLoopsSkipThem) {
-  TestWorld t;
   std::vector<std::string> hooks;
+  TestWorld t;
   std::vector<engine::Ref<Recorder>> refs;
   for (const char* n : {"a", "b", "c"})
     refs.emplace_back(&t.world.CreateObject(n).AddComponent<Recorder>(hooks, n));

@@ -68,13 +68,14 @@ TEST(Sequence, TimeScaleZeroFreezesGameTimeWaitsButNotUnscaledOnes) {
     co_await WaitUnscaled(1.0);
     self->log.push_back("unscaled");
   }(&h));
+  h.Invoke([self = &h] { self->log.push_back("delayed call"); }, 1.0);
   t.world.SetTimeScale(0);
   t.RunFor(2.0);
   EXPECT_EQ(h.log, std::vector<std::string>{"unscaled"});
   EXPECT_DOUBLE_EQ(t.world.time(), 0.0);
   t.world.SetTimeScale(1);
   t.RunFor(1.0);
-  EXPECT_EQ(h.log, (std::vector<std::string>{"unscaled", "scaled"}));
+  EXPECT_EQ(h.log, (std::vector<std::string>{"unscaled", "scaled", "delayed call"}));
 }
 
 TEST(Sequence, WaitUntilTestsOncePerFrameFromTheNextFrame) {

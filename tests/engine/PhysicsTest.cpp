@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/BoxCollider.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
+#include "support/TestWorld.h"
+
+using engine::BoxCollider;
+using engine::Collider;
+using engine::Component;
+using engine::GameObject;
+using engine::Rigidbody;
+using engine::SphereCollider;
+using engine::Vector3;
+
+namespace {
+
+// Notes "<own object> enter|exit <other object>:<other tag>" and may react to an event.
+class TriggerLog : public Component {
+ public:
+  TriggerLog(std::vector<std::string>& out) : out_(&out) {}
+  std::function<void()> onEnter;
+
+ protected:
+  void OnTriggerEnter(Collider& other) override {
+    Note("enter", other);
+    if (onEnter) onEnter();
+  }
+  void OnTriggerExit(Collider& other) override { Note("exit", other); }
+
+ private:
+  void Note(const char* what, Collider& other) {
+    out_->push_back(gameObject().name + " " + what + " " + other.gameObject().name + ":" +
+                    other.gameObject().tag);
+  }
+  std::vector<std::string>* out_;
+};
+
+// A quest place: a trigger box of side 2 at x = 5.
+struct Place : TestWorld {
+  std::vector<std::string> events;
+  GameObject& place = world.CreateObject("place");
+  GameObject& player = world.CreateObject("player");
+  Rigidbody& body;
+
+  Place() : body(player.AddComponent<Rigidbody>()) {
+    place.transform().SetPosition({5, 0, 0});
+    place.AddComponent<BoxCollider>().size = {2, 2, 2};
+    place.GetComponent<BoxCollider>()->isTrigger = true;
+    place.AddComponent<TriggerLog>(events);
+    player.tag = "Player";
+    player.AddComponent<SphereCollider>().radius = 0.5f;
+    player.AddComponent<TriggerLog>(events);
+  }
+  void MovePlayerTo(float x) {
+    player.transform().SetPosition({x, 0, 0});
+    Step(2);
+  }
+};
+
+// Pushes its object along +x every fixed step, as the avatar's movement does.
+struct Walker : Component {
+  float speed = 5;
+  void FixedUpdate() override {
+    transform().Translate(Vector3{speed * world().fixedDeltaTime(), 0, 0});
+  }
+};
+
+}  // namespace
+
+TEST(Physics, TriggerEnterAndExitReachBothSidesOnceWithTheOtherColliderAndTag) {
+  Place t;
+  t.Step(3);
+  EXPECT_TRUE(t.events.empty());
+  t.MovePlayerTo(4.5f);
+  t.MovePlayerTo(4.8f);  // still inside: nothing new
+  EXPECT_EQ(t.events,
+            (std::vector<std::string>{"place enter player:Player", "player enter place:Untagged"}));
+  t.events.clear();
+  t.MovePlayerTo(0);
+  t.Step(5);
+  EXPECT_EQ(t.events,
+            (std::vector<std::string>{"place exit player:Player", "player exit place:Untagged"}));
+}
+
+TEST(Physics, ContactsAreCheckedOnFixedStepsOnlySoTimeScaleZeroHoldsThemBack) {
+  Place t;
+  t.world.SetTimeScale(0);
+  t.MovePlayerTo(5);
+  t.Step(10);
+  EXPECT_TRUE(t.events.empty());
+  t.world.SetTimeScale(1);
+  t.Step(2);
+  EXPECT_EQ(t.events.size(), 2u);
+}
+
+TEST(Physics, ATriggerThatStopsBeingActiveSendsOneExitToTheOtherSideOnly) {
+  struct Case {
+    const char* how;
+    std::function<void(Place&)> end;
+  };
+  const std::vector<Case> cases{
+      {"disabled", [](Place& t) { t.place.GetComponent<BoxCollider>()->SetEnabled(false); }},
+      {"hidden", [](Place& t) { t.place.SetActive(false); }},
+      {"destroyed", [](Place& t) { t.world.Destroy(t.place); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Place t;
+    t.MovePlayerTo(5);
+    t.events.clear();
+    c.end(t);
+    t.Step(5);
+    EXPECT_EQ(t.events, std::vector<std::string>{"player exit place:Untagged"});
+    EXPECT_EQ(t.world.physics().contactCount(), 0);
+  }
+}
+
+TEST(Physics, ASideHidingItselfOnEnterLeavesTheOtherSideWithNeitherEnterNorExit) {
+  Place t;
+  t.place.GetComponent<TriggerLog>()->onEnter = [&] { t.place.SetActive(false); };
+  t.MovePlayerTo(5);
+  t.Step(5);
+  EXPECT_EQ(t.events, std::vector<std::string>{"place enter player:Player"});
+}
+
+TEST(Physics, UnloadingASceneEndsItsContactsQuietly) {
+  std::vector<std::string> events;
+  TestWorld t;
+  t.world.RegisterScene("Gameplay", [&](engine::Scene& s) {
+    GameObject& place = s.CreateObject("place");
+    place.AddComponent<SphereCollider>().isTrigger = true;
+    place.AddComponent<TriggerLog>(events);
+    GameObject& player = s.CreateObject("player");
+    player.AddComponent<Rigidbody>();
+    player.AddComponent<SphereCollider>();
+    player.AddComponent<TriggerLog>(events);
+  });
+  t.world.RegisterScene("Menu", [](engine::Scene&) {});
+  t.world.LoadScene("Gameplay");
+  t.Step(3);
+  EXPECT_EQ(events.size(), 2u);
+  t.world.LoadScene("Menu");
+  t.Step(3);
+  EXPECT_EQ(events.size(), 2u);
+  EXPECT_EQ(t.world.physics().contactCount(), 0);
+}
+
+TEST(Physics, ABodyMovesByItsVelocityUntilStopped) {
+  Place t;
+  t.body.velocity = {1, 0, 0};
+  t.RunFor(1.0);
+  EXPECT_NEAR(t.player.transform().position().x, 1.0f, 0.021f);
+  t.body.velocity = Vector3::Zero();
+  const float stoppedAt = t.player.transform().position().x;
+  t.RunFor(1.0);
+  EXPECT_EQ(t.player.transform().position().x, stoppedAt);
+}
+
+TEST(Physics, ABlockerStopsAWalkerAtItsFaceAndAWalkerWithoutBodyPassesThrough) {
+  for (bool withBody : {true, false}) {
+    SCOPED_TRACE(withBody ? "with a body" : "without a body");
+    TestWorld t;
+    GameObject& wall = t.world.CreateObject("wall");
+    wall.transform().SetPosition({3, 0, 0});
+    wall.AddComponent<BoxCollider>().size = {1, 4, 10};
+    GameObject& walker = t.world.CreateObject("walker");
+    walker.AddComponent<SphereCollider>().radius = 0.5f;
+    if (withBody) walker.AddComponent<Rigidbody>();
+    walker.AddComponent<Walker>();
+    t.RunFor(2.0);  // 10 units of walking
+    const float x = walker.transform().position().x;
+    if (withBody) {
+      EXPECT_NEAR(x, 2.0f, 1e-3f);  // wall face at 2.5, minus the radius
+      EXPECT_EQ(walker.transform().position().y, 0);
+    } else {
+      EXPECT_GT(x, 9.0f);
+    }
+  }
+}
+
+TEST(Physics, ATriggerDoesNotBlock) {
+  TestWorld t;
+  GameObject& zone = t.world.CreateObject("zone");
+  zone.transform().SetPosition({3, 0, 0});
+  zone.AddComponent<BoxCollider>().isTrigger = true;
+  GameObject& walker = t.world.CreateObject("walker");
+  walker.AddComponent<SphereCollider>();
+  walker.AddComponent<Rigidbody>();
+  walker.AddComponent<Walker>();
+  t.RunFor(2.0);
+  EXPECT_GT(walker.transform().position().x, 9.0f);
+}
+
+TEST(Physics, ReparentingAColliderUnderABodyLetsItMeetTriggers) {
+  Place t;
+  GameObject& other = t.world.CreateObject("sensor");
+  other.AddComponent<SphereCollider>().radius = 0.5f;
+  other.transform().SetPosition({-5, 0, 0});
+  t.Step(2);
+  other.transform().SetParent(&t.player.transform(), false);
+  other.transform().SetLocalPosition(Vector3::Zero());
+  t.MovePlayerTo(5);
+  // The sensor's own object has no listener; its body's object hears its contact too.
+  EXPECT_EQ(t.events, (std::vector<std::string>{
+                          "place enter player:Player", "player enter place:Untagged",
+                          "place enter sensor:Untagged", "player enter place:Untagged"}));
+}
