@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/PlayerMovement.h"
+#include "economy/AdsManager.h"
 #include "economy/CoinManager.h"
 #include "flow/Core.h"
 #include "flow/GameManager.h"
@@ -38,6 +39,7 @@ TEST(NewGame, LogoThenMenuThenTownAtQuestZero) {
   town.RunFor(0.2);
   ASSERT_EQ(town.world.activeScene()->name(), scenes::kGameplay);
   town.Step();
+  EXPECT_NE(AdsManager::Instance, nullptr);
   ASSERT_NE(GameManager::Instance, nullptr);
   ASSERT_NE(New_QuestManager::Instance, nullptr);
   EXPECT_EQ(town.questIndex(), 0);

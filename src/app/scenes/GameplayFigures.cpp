@@ -7,6 +7,7 @@
 #include "platform/World.h"
 #include "quests/QuestArrowController.h"
 #include "scene/CameraFollow.h"
+#include "scene/CameraObstacleRay.h"
 #include "scene/InitialCameraSetup.h"
 
 namespace {
@@ -48,6 +49,7 @@ void BuildTownFigures(const SceneParts& parts, GameplayTown& town) {
   follow.playerNormal = &town.player->gameObject();
   follow.playerFanoos = &town.player_Fanoos->gameObject();
   follow.smoothSpeed = parts.Number("camera", "smoothSpeed", follow.smoothSpeed);
+  camera.gameObject().AddComponent<CameraObstacleRay>();
   camera.gameObject().AddComponent<InitialCameraSetup>().initialCamera = &camera;
   town.camera = &camera;
 }

@@ -1,7 +1,9 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
+#include "economy/AdsManager.h"
 #include "flow/Core.h"
 #include "platform/Image.h"
+#include "platform/World.h"
 
 void BuildStartup(engine::Scene& scene, const content::Content& content) {
   const SceneParts parts(scene, content, "startup");
@@ -10,4 +12,8 @@ void BuildStartup(engine::Scene& scene, const content::Content& content) {
   const content::SceneObject* layout = parts.Find("logo");
   logo.AddComponent<engine::Image>().sprite = layout ? layout->art : "";
   scene.CreateObject("core").AddComponent<Core>().logo = &logo;
+  // Nothing opens the start-up scene again, so what must outlive every scene starts here.
+  engine::GameObject& adverts = scene.CreateObject("adsManager");
+  adverts.AddComponent<AdsManager>();
+  scene.world().DontDestroyOnLoad(adverts);
 }

@@ -4,14 +4,16 @@
 #include "flow/SceneNames.h"
 
 void RegisterTownScenes(engine::World& world, const content::Content& content) {
+  using Builder = void (*)(engine::Scene&, const content::Content&);
+  const std::pair<std::string_view, Builder> builders[] = {
+      {scenes::kStartup, BuildStartup},     {scenes::kMenu, BuildMenu},
+      {scenes::kGameplay, BuildGameplay},   {scenes::kHomeYard, BuildHomeYard},
+      {scenes::kHomeInner, BuildHomeInner},
+  };
   const content::Content* c = &content;
-  world.RegisterScene(std::string(scenes::kStartup),
-                      [c](engine::Scene& s) { BuildStartup(s, *c); });
-  world.RegisterScene(std::string(scenes::kMenu), [c](engine::Scene& s) { BuildMenu(s, *c); });
-  world.RegisterScene(std::string(scenes::kGameplay),
-                      [c](engine::Scene& s) { BuildGameplay(s, *c); });
-  for (std::string_view name :
-       {scenes::kMarket, scenes::kHomeYard, scenes::kHomeInner, scenes::kYardAal, scenes::kHomeAal})
+  for (const auto& [name, build] : builders)
+    world.RegisterScene(std::string(name), [c, build](engine::Scene& s) { build(s, *c); });
+  for (std::string_view name : {scenes::kMarket, scenes::kYardAal, scenes::kHomeAal})
     world.RegisterScene(std::string(name),
                         [c, name](engine::Scene& s) { BuildCameraOnly(s, *c, name); });
 }
