@@ -1,0 +1,79 @@
+// The engine's own cost per frame: the hooks of many components and the resumption of many
+// timed sequences, with nothing else in the world.
+#include <benchmark/benchmark.h>
+
+#include "platform/FakeClock.h"
+#include "platform/HeadlessAudio.h"
+#include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/Resources.h"
+#include "platform/SeededRandom.h"
+#include "platform/World.h"
+
+namespace {
+
+constexpr int kCount = 10'000;
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Headless {
+  engine::MemoryStore store;
+  engine::Log log{false, false};
+  engine::HeadlessAudio audio;
+  engine::Resources resources{"content", log};
+  engine::SeededRandom random{1};
+  engine::FakeClock clock;
+  engine::World world{engine::Services{store, log, audio, resources, random, clock}};
+};
+
+// A figure's worth of per-frame work: a step along its heading.
+struct Mover : engine::Component {
+  void Update() override { transform().Translate(engine::Vector3{world().deltaTime(), 0, 0}); }
+};
+
+struct Host : engine::Component {
+  engine::Sequence EveryFrame() {
+    for (;;) co_await engine::NextFrame();
+  }
+  engine::Sequence Asleep() { co_await engine::Wait(1e9); }
+};
+
+// Reports the frame's cost per item as time_per_<what> (seconds, printed as ns).
+void PerItem(benchmark::State& state, const char* what) {
+  state.counters[std::string("time_per_") + what] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void ComponentUpdates(benchmark::State& state) {
+  Headless h;
+  for (int i = 0; i < kCount; ++i) h.world.CreateObject("mover").AddComponent<Mover>();
+  h.world.Step(kFrame);
+  for (auto _ : state) h.world.Step(kFrame);
+  PerItem(state, "update");
+}
+BENCHMARK(ComponentUpdates)->Unit(benchmark::kMicrosecond);
+
+void SequenceResumes(benchmark::State& state) {
+  Headless h;
+  Host& host = h.world.CreateObject("host").AddComponent<Host>();
+  for (int i = 0; i < kCount; ++i) host.StartSequence(host.EveryFrame());
+  h.world.Step(kFrame);
+  for (auto _ : state) h.world.Step(kFrame);
+  PerItem(state, "resume");
+}
+BENCHMARK(SequenceResumes)->Unit(benchmark::kMicrosecond);
+
+// Sequences still waiting cost their condition's test once per frame.
+void WaitingSequences(benchmark::State& state) {
+  Headless h;
+  Host& host = h.world.CreateObject("host").AddComponent<Host>();
+  for (int i = 0; i < kCount; ++i) host.StartSequence(host.Asleep());
+  h.world.Step(kFrame);
+  for (auto _ : state) h.world.Step(kFrame);
+  PerItem(state, "waiting_check");
+}
+BENCHMARK(WaitingSequences)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
