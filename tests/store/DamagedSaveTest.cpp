@@ -1,13 +1,17 @@
 // A saved game that cannot be used is kept, byte for byte, and a working new one begins.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/sqlite/OpenSqliteStore.h"
@@ -140,19 +144,49 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedSave, testing::ValuesIn(kDamages),
                            return info.param.name;
                          });
 
+// Runs in a child process, as nobody when the tests run as root (root reads every file), and
+// exits with 0 when the save was replaced as it should be.
+[[noreturn]] void OpenUnreadableSave(const fs::path& save) {
+  if (geteuid() == 0) {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+        setuid(nobody->pw_uid) != 0) {
+      std::fprintf(stderr, "could not become nobody\n");
+      _exit(2);
+    }
+  }
+  Log log;
+  OpenedStore opened = OpenSqliteStore(save, log);
+  opened.store->SetInt("Coins", 5);
+  opened.store->Flush();
+  const bool replaced = opened.notice == kSaveReplacedNotice && log.lines().size() == 1 &&
+                        log.lines()[0].text.find("kept it as ") != std::string::npos;
+  if (!replaced) {
+    std::fprintf(stderr, "not replaced: %s\n",
+                 log.lines().empty() ? "" : log.lines()[0].text.c_str());
+  }
+  _exit(replaced ? 0 : 1);  // no exit handlers: the parent's fixtures are its own
+}
+
 TEST(DamagedSave, UnreadableFileIsKeptAside) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
   TempFolder folder;
   fs::path save = folder / "save.db";
   MakeStore(save, 3);
+  const std::string bytes = ReadBytes(save);
   fs::permissions(save, fs::perms::none);
+  fs::permissions(folder.path(), fs::perms::all);
+  EXPECT_EXIT(OpenUnreadableSave(save), testing::ExitedWithCode(0), "");
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    if (entry.path().filename().string().find(".unusable-") != std::string::npos) {
+      kept.push_back(entry.path());
+    }
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  fs::permissions(kept[0], fs::perms::owner_read);
+  EXPECT_EQ(ReadBytes(kept[0]), bytes);
   Log log;
-  OpenedStore opened = OpenSqliteStore(save, log);
-  EXPECT_EQ(opened.notice, kSaveReplacedNotice);
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_NE(log.lines()[0].text.find("kept it as "), std::string::npos);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 3)
-      << "the kept file, the new store and its shared-memory index";
+  EXPECT_EQ(OpenSqliteStore(save, log).store->GetInt("Coins"), 5);
 }
 
 TEST(DamagedSave, LeftoverLogWithoutItsDatabaseIsNotReplayedIntoANewStore) {

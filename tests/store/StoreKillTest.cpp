@@ -135,7 +135,6 @@ TEST(StoreKill, EveryAcknowledgedFlushSurvivesAndNoneIsHalfApplied) {
     ASSERT_LE(held, begun);
     if (HasFailure()) return;
   }
-  std::cerr << "ack " << acknowledged << " inside " << killedInsideFlush << "\n";
   EXPECT_GT(acknowledged, kRounds / 2);
   EXPECT_GE(killedInsideFlush, kRounds / 10) << "too few kills landed inside a flush";
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
