@@ -1,7 +1,7 @@
 #include "text/PersianChar.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace {
 
@@ -116,132 +116,44 @@ PersianChar::Table BuildTable() {
   return table;
 }
 
-enum ShapeFlags : uint8_t {
-  kConnectsToNext = 1,  // LEFT_CHAR_MASK
-  kConnectsToPrev = 2,  // RIGHT_NOLEFT_CHAR_MASK
-  kVowelMark = 4,       // TASHKEEL exactly: joining looks through it
-  kLam = 8,
-  kAlef = 16,
-};
-
-enum PieceBits : uint8_t { kMark = 1, kNumber = 2 };
-
-// For each code unit below U+0700: whether it is a mark that draws on the unit before it
-// (vowel and Quranic marks) or a number character. Nothing from U+0700 on is either, apart
-// from surrogates, which Mirror tests itself.
-constexpr std::array<uint8_t, 0x700> BuildPieceBits() {
-  std::array<uint8_t, 0x700> bits{};
-  for (char16_t c = 0; c < 0x700; ++c) {
-    const bool mark = (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 ||
-                      (c >= 0x06D6 && c <= 0x06DC) || (c >= 0x06DF && c <= 0x06E4) || c == 0x06E7 ||
-                      c == 0x06E8 || (c >= 0x06EA && c <= 0x06ED);
-    bits[c] = (mark ? kMark : 0) | (PersianChar::isNumber(c) ? kNumber : 0);
-  }
-  return bits;
+// Vowel and Quranic marks draw on the letter before them, so mirroring must not part them.
+constexpr bool IsArabicMarkInBlock(char16_t c) {
+  return (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 ||
+         (c >= 0x06D6 && c <= 0x06DC) || (c >= 0x06DF && c <= 0x06E4) || c == 0x06E7 ||
+         c == 0x06E8 || (c >= 0x06EA && c <= 0x06ED);
 }
-constexpr std::array<uint8_t, 0x700> kPieceBits = BuildPieceBits();
 
-unsigned PieceBitsOf(char16_t c) {
-  return kPieceBits[std::min<unsigned>(c, 0x6FF)];
+// Looked up rather than tested: running text is mostly letters of the same block.
+constexpr std::array<bool, 0x100> kArabicMarks = [] {
+  std::array<bool, 0x100> marks{};
+  for (char16_t c = 0; c < 0x100; ++c) marks[c] = IsArabicMarkInBlock(0x0600 + c);
+  return marks;
+}();
+
+bool IsArabicMark(char16_t c) {
+  return (c & 0xFF00) == 0x0600 && kArabicMarks[c & 0xFF];
 }
+
 bool IsHighSurrogate(char16_t c) {
-  return (c & 0xFC00) == 0xD800;
+  return c >= 0xD800 && c <= 0xDBFF;
 }
 bool IsLowSurrogate(char16_t c) {
-  return (c & 0xFC00) == 0xDC00;
+  return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-// Copies text mirrored into out (of the same length). The pieces that keep their own order
-// are a code unit or a surrogate pair with the marks that follow it, and runs of such pieces
-// that start with number characters. The bookkeeping is arithmetic rather than branches, which
-// a processor could not predict in running text.
-void Mirror(std::u16string_view text, char16_t* out) {
+// End of the unit that mirroring keeps whole: one code unit or a surrogate pair, with the
+// marks that follow it.
+size_t ClusterEnd(std::u16string_view text, size_t i) {
   const size_t n = text.size();
-  std::reverse_copy(text.begin(), text.end(), out);
-  if (n == 0) return;
-  size_t pieceStart = 0;
-  unsigned numbers = PieceBitsOf(text[0]) & kNumber;
-  for (size_t i = 1; i < n; ++i) {
-    const char16_t c = text[i];
-    const unsigned bits = PieceBitsOf(c);
-    const bool continues =
-        (bits & kMark) | (bits & numbers) | (IsLowSurrogate(c) & IsHighSurrogate(text[i - 1]));
-    if (!continues && i - pieceStart > 1) std::reverse(out + (n - i), out + (n - pieceStart));
-    const size_t keep = 0 - static_cast<size_t>(continues);  // all ones inside a piece
-    pieceStart = (pieceStart & keep) | (i & ~keep);
-    numbers = (numbers & keep) | (bits & kNumber & ~keep);
-  }
-  if (n - pieceStart > 1) std::reverse(out, out + (n - pieceStart));
+  if (IsHighSurrogate(text[i]) && i + 1 < n && IsLowSurrogate(text[i + 1])) ++i;
+  ++i;
+  while (i < n && IsArabicMark(text[i])) ++i;
+  return i;
 }
-
-// A line copied with two spaces after it, so that shaping may look two units ahead anywhere;
-// on the stack for the lines of the game.
-class PaddedLine {
- public:
-  explicit PaddedLine(std::u16string_view text) : size_(text.size()) {
-    if (size_ + 2 > local_.size()) heap_.resize(size_ + 2);
-    char16_t* d = data();
-    std::copy(text.begin(), text.end(), d);
-    d[size_] = d[size_ + 1] = u' ';
-  }
-  char16_t* data() { return heap_.empty() ? local_.data() : heap_.data(); }
-  size_t size() const { return size_; }
-
- private:
-  size_t size_;
-  std::array<char16_t, 256> local_;
-  std::vector<char16_t> heap_;
-};
 
 }  // namespace
 
-PersianChar::PersianChar() : allchar(BuildTable()), shapes_(BuildShapes(allchar)) {}
-
-PersianChar::Shapes PersianChar::BuildShapes(const Table& table) {
-  constexpr char16_t kAlefs[] = {0x0622, 0x0623, 0x0625, 0x0627};
-  Shapes shapes{};
-  for (int r = 0; r < kRows - 1; ++r) {  // the last entry passes everything through
-    const auto& row = table[r];
-    const uint16_t c = row[1];
-    Shape& s = shapes[r];
-    s.flags = ((c & LEFT_CHAR_MASK) ? kConnectsToNext : 0) |
-              ((c & RIGHT_NOLEFT_CHAR_MASK) ? kConnectsToPrev : 0) |
-              (c == TASHKEEL ? kVowelMark : 0);
-    switch (c & 0x000F) {
-      case NOTARABIC_CHAR:
-      case NOTUSED_CHAR:
-        break;
-      case RIGHT_LEFT_CHAR_LAM:
-        s.flags |= kLam;
-        for (int a = 0; a < 4; ++a) {
-          const auto& alef = table[kAlefs[a] - kFirstChar];
-          if ((alef[1] & 0x000F) != RIGHT_NOLEFT_CHAR_ALEF) continue;
-          s.form[4 + 2 * a] = alef[4];
-          s.form[5 + 2 * a] = alef[5];
-        }
-        [[fallthrough]];
-      case RIGHT_LEFT_CHAR:
-        for (int w = 0; w < 4; ++w) s.form[w] = row[2 + w];
-        break;
-      case RIGHT_NOLEFT_CHAR_ALEF:
-        s.flags |= kAlef;
-        s.alef = static_cast<uint8_t>(std::find(kAlefs, kAlefs + 4, row[0]) - kAlefs);
-        [[fallthrough]];
-      case RIGHT_NOLEFT_CHAR:
-        for (int w = 0; w < 4; ++w) s.form[w] = row[2 + (w & 1)];
-        break;
-      default:
-        std::fill_n(s.form.begin(), 4, row[2]);
-        break;
-    }
-  }
-  return shapes;
-}
-
-const PersianChar::Shape& PersianChar::ShapeOf(char16_t ch) const {
-  const unsigned row = static_cast<unsigned>(ch) - kFirstChar;
-  return shapes_[row < kRows - 1 ? row : kRows - 1];
-}
+PersianChar::PersianChar() : allchar(BuildTable()) {}
 
 uint16_t PersianChar::getCase(char16_t ch) const {
   const unsigned row = static_cast<unsigned>(ch) - kFirstChar;
@@ -254,59 +166,87 @@ char16_t PersianChar::getShape(char16_t ch, int w) const {
   return allchar[row][2 + w];
 }
 
-// Whether the letter before the vowel mark at `mark` joins the first letter after the marks
-// (a nunation mark is no vowel mark: it ends the word's joining). text ends in a space.
-bool PersianChar::JoinsAcrossMarks(const char16_t* text, size_t mark) const {
-  while (ShapeOf(text[mark]).flags & kVowelMark) ++mark;
-  return ShapeOf(text[mark]).flags & kConnectsToPrev;
+bool PersianChar::isNumber(char16_t ch) {
+  return (ch >= 0x0023 && ch <= 0x0025) || ch == 0x002A || ch == 0x002B ||
+         (ch >= 0x002D && ch <= 0x0039);
 }
 
-// A letter joins the previous one when that connects on its left, and the next one when that
-// connects on its right; vowel marks between them are looked through. Whether a unit is a vowel
-// mark is too irregular for a processor to predict, so those choices are arithmetic. text has
-// two spaces after its n units; the shaped text is written over it (never ahead of the
-// reading) and its length returned.
-size_t PersianChar::ShapeInPlace(char16_t* text, size_t n) const {
-  const auto bit = [](const Shape* s, uint8_t flag) -> unsigned { return (s->flags & flag) != 0; };
-  size_t o = 0;
-  unsigned joinsPrev = 0;
-  const Shape* at = &ShapeOf(text[0]);
-  const Shape* next = &ShapeOf(text[1]);
-  for (size_t i = 0; i < n; ++i) {
-    const Shape* afterNext = &ShapeOf(text[i + 2]);
-    if ((at->flags & kLam) && (next->flags & kAlef)) {
-      text[o++] = at->form[4 + 2 * next->alef + joinsPrev];
-      joinsPrev = 0;  // an alef never connects on its left
-      ++i;            // the alef is part of the ligature
-      at = afterNext;
-      next = &ShapeOf(text[i + 2]);
-      continue;
+// A letter joins the next one when that one connects on its right. Vowel marks in between
+// are looked through (a nunation mark is not: it ends the word's joining).
+bool PersianChar::JoinsNext(std::u16string_view text, size_t i, uint16_t cPost) const {
+  size_t next = i + 1;
+  while (cPost == TASHKEEL) cPost = ++next < text.size() ? getCase(text[next]) : NOTARABIC_CHAR;
+  return (cPost & RIGHT_NOLEFT_CHAR_MASK) != 0;
+}
+
+size_t PersianChar::ShapeInto(std::u16string_view text, char16_t* out) const {
+  const size_t n = text.size();
+  const auto unit = [&](size_t k) { return k < n ? text[k] : u' '; };
+  char16_t prePre = u' ';
+  char16_t* o = out;
+  for (size_t i = 0; i < n;) {
+    char16_t pre = i > 0 ? text[i - 1] : u' ';
+    const char16_t at = text[i];
+    const char16_t post = unit(i + 1);
+    const uint16_t cAt = getCase(at);
+    const uint16_t cPost = getCase(post);
+    uint16_t cPre = getCase(pre);
+    if (cPre == TASHKEEL) {  // a letter after a vowel mark joins the letter before the mark
+      pre = prePre;
+      cPre = getCase(prePre);
     }
-    const unsigned markNext = 0u - bit(next, kVowelMark);  // all ones after a vowel mark
-    const unsigned ahead = (afterNext->flags & markNext) | (next->flags & ~markNext);
-    unsigned joinsNext = (ahead & kConnectsToPrev) ? 1 : 0;
-    if (ahead & kVowelMark) joinsNext = JoinsAcrossMarks(text, i + 1);  // two marks: rare
-    const char16_t shaped = at->form[2 * joinsNext + joinsPrev];
-    const char16_t keep = static_cast<char16_t>(0u - (shaped == 0));  // outside the table
-    text[o++] = shaped | (text[i] & keep);
-    const unsigned mark = 0u - bit(at, kVowelMark);
-    joinsPrev = (joinsPrev & mark) | (bit(at, kConnectsToNext) & ~mark);
-    at = next;
-    next = afterNext;
+    const int joinPrev = (cPre & LEFT_CHAR_MASK) ? 1 : 0;
+    switch (cAt & 0x000F) {
+      case NOTARABIC_CHAR:
+      case NOTUSED_CHAR:
+        *o++ = at;
+        break;
+      case TASHKEEL:
+      case TANWEEN:
+        *o++ = getShape(at, 0);
+        prePre = pre;
+        break;
+      case RIGHT_LEFT_CHAR_LAM:
+        if ((cPost & 0x000F) == RIGHT_NOLEFT_CHAR_ALEF) {
+          *o++ = getShape(post, 2 + joinPrev);
+          ++i;  // the alef is part of the ligature
+          break;
+        }
+        [[fallthrough]];
+      case RIGHT_LEFT_CHAR:
+        *o++ = getShape(at, 2 * JoinsNext(text, i, cPost) + joinPrev);
+        break;
+      case RIGHT_NOLEFT_CHAR:
+      case RIGHT_NOLEFT_CHAR_ALEF:
+        *o++ = getShape(at, joinPrev);
+        break;
+      default:
+        *o++ = getShape(at, 0);
+        break;
+    }
+    ++i;
   }
-  return o;
+  return static_cast<size_t>(o - out);
 }
 
 std::u16string PersianChar::reshape(std::u16string_view text) const {
-  PaddedLine line(text);
-  return std::u16string(line.data(), ShapeInPlace(line.data(), line.size()));
+  std::u16string out(text.size(), u'\0');
+  out.resize(ShapeInto(text, out.data()));
+  return out;
 }
 
+// Each piece that keeps its own order is copied to its mirrored place.
 std::u16string PersianChar::DisplayPersianText(std::u16string_view text) const {
-  PaddedLine line(text);
-  const std::u16string_view shaped(line.data(), ShapeInPlace(line.data(), line.size()));
-  std::u16string out(shaped.size(), u'\0');
-  Mirror(shaped, out.data());
+  const std::u16string shaped = reshape(text);
+  const size_t n = shaped.size();
+  std::u16string out(n, u'\0');
+  for (size_t i = 0; i < n;) {
+    size_t end = ClusterEnd(shaped, i);
+    if (isNumber(shaped[i])) {
+      while (end < n && isNumber(shaped[end])) end = ClusterEnd(shaped, end);
+    }
+    for (size_t to = n - end; i < end; ++i, ++to) out[to] = shaped[i];
+  }
   return out;
 }
 

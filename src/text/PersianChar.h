@@ -45,10 +45,7 @@ class PersianChar {
   // order, and so do a surrogate pair and a letter with the vowel marks that follow it.
   std::u16string DisplayPersianText(std::u16string_view text) const;
   // ASCII digits and the signs # $ % * + - . /
-  static constexpr bool isNumber(char16_t ch) {
-    return (ch >= 0x0023 && ch <= 0x0025) || ch == 0x002A || ch == 0x002B ||
-           (ch >= 0x002D && ch <= 0x0039);
-  }
+  static bool isNumber(char16_t ch);
   // reshape, with the Arabic comma turned into an ASCII comma.
   std::u16string reshape_browser(std::u16string_view text) const;
   // reshape for text stored back to front: letters join to the code unit after them.
@@ -57,19 +54,6 @@ class PersianChar {
   const Table allchar;
 
  private:
-  // allchar recast for the shaping loop, one entry per row of U+0621..U+06D2 and a last one
-  // for every other code unit. form[2 * joinsNext + joinsPrev] is the output (0: the unit
-  // stays as it is); on lam, form[4 + 2 * alef + joinsPrev] is the ligature with each alef.
-  struct alignas(32) Shape {
-    std::array<char16_t, 12> form{};
-    uint8_t flags = 0;
-    uint8_t alef = 0;  // on an alef, its place among the four
-  };
-  using Shapes = std::array<Shape, kRows>;
-  static Shapes BuildShapes(const Table& table);
-  const Shape& ShapeOf(char16_t ch) const;
-  bool JoinsAcrossMarks(const char16_t* text, size_t mark) const;
-  size_t ShapeInPlace(char16_t* text, size_t n) const;
-
-  const Shapes shapes_;
+  size_t ShapeInto(std::u16string_view text, char16_t* out) const;
+  bool JoinsNext(std::u16string_view text, size_t i, uint16_t cPost) const;
 };
