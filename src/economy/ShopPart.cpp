@@ -1,0 +1,11 @@
+#include "economy/ShopPart.h"
+
+ShopPart* ShopPart::Instance = nullptr;
+
+void ShopPart::Awake() {
+  Instance = this;
+}
+
+void ShopPart::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
