@@ -12,6 +12,9 @@ struct CommandLine {
   std::optional<std::string> savePath;
   std::optional<std::string> contentDir;
   std::optional<std::string> checkContent;  // a folder to check, "" for the default one
+  std::optional<std::string> screenshot;    // render offscreen into this PNG, then exit
+  double after = 0;                         // seconds of play before the screenshot
+  std::optional<std::string> scene;         // open this scene instead of the start-up one
 };
 
 struct ParsedCommandLine {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/sdl/TextPainter.h"
+
+namespace engine {
+class Log;
+}
+
+namespace engine::sdl {
+
+// The pictures of content/art, by art name ("characters/rahim" is art/characters/rahim.png
+// or .svg), loaded on first use and kept for the whole run.
+class ArtLibrary {
+ public:
+  ArtLibrary(SDL_Renderer* renderer, std::filesystem::path contentRoot, Log& log)
+      : renderer_(renderer), root_(std::move(contentRoot)), log_(&log) {}
+
+  // Null for an empty name; null with one log line for a missing or unreadable picture.
+  SDL_Texture* Get(std::string_view name);
+
+  // The file of an art name. Names come from authored content, so each part between slashes
+  // must be a plain file name: nothing that climbs out of the art folder.
+  static std::optional<std::filesystem::path> Locate(const std::filesystem::path& contentRoot,
+                                                     std::string_view name);
+
+ private:
+  SDL_Renderer* renderer_;
+  std::filesystem::path root_;
+  Log* log_;
+  std::map<std::string, TexturePtr, std::less<>> textures_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,132 @@
+#include "platform/sdl/BidiLayout.h"
+
+#include <fribidi.h>
+
+#include <algorithm>
+
+namespace engine::sdl {
+namespace {
+
+using Levels = std::vector<FriBidiLevel>;
+
+Levels ParagraphLevels(std::u32string_view text) {
+  const auto length = static_cast<FriBidiStrIndex>(text.size());
+  const auto* chars = reinterpret_cast<const FriBidiChar*>(text.data());
+  std::vector<FriBidiCharType> types(text.size());
+  std::vector<FriBidiBracketType> brackets(text.size());
+  Levels levels(text.size());
+  fribidi_get_bidi_types(chars, length, types.data());
+  fribidi_get_bracket_types(chars, length, types.data(), brackets.data());
+  FriBidiParType base = FRIBIDI_PAR_RTL;
+  // FriBidi fails only on running out of memory: the text then reads as one right-to-left run.
+  if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base,
+                                           levels.data()))
+    std::fill(levels.begin(), levels.end(), FriBidiLevel{1});
+  return levels;
+}
+
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t';
+}
+
+// Runs of one level in logical order, for the stretch [begin, end) of a paragraph.
+struct LevelRun {
+  size_t begin, end;
+  FriBidiLevel level;
+};
+
+std::vector<LevelRun> LevelRuns(const Levels& levels, size_t begin, size_t end) {
+  std::vector<LevelRun> runs;
+  for (size_t i = begin; i < end; ++i) {
+    if (runs.empty() || runs.back().level != levels[i])
+      runs.push_back({i, i + 1, levels[i]});
+    else
+      runs.back().end = i + 1;
+  }
+  return runs;
+}
+
+float LineWidth(std::u32string_view text, const Levels& levels, size_t begin, size_t end,
+                const RunMeasure& measure) {
+  float width = 0;
+  for (const LevelRun& r : LevelRuns(levels, begin, end))
+    width += measure({std::u32string(text.substr(r.begin, r.end - r.begin)), (r.level & 1) != 0});
+  return width;
+}
+
+// Reverses every longest sequence of runs at or above each level, from the highest level
+// down to the lowest odd one.
+TextLine VisualLine(std::u32string_view text, const Levels& levels, size_t begin, size_t end) {
+  std::vector<LevelRun> runs = LevelRuns(levels, begin, end);
+  FriBidiLevel highest = 0, lowestOdd = 255;
+  for (const LevelRun& r : runs) {
+    highest = std::max(highest, r.level);
+    if (r.level & 1) lowestOdd = std::min(lowestOdd, r.level);
+  }
+  for (int level = highest; level >= lowestOdd && level > 0; --level) {
+    for (size_t i = 0; i < runs.size();) {
+      if (runs[i].level < level) {
+        ++i;
+        continue;
+      }
+      size_t j = i;
+      while (j < runs.size() && runs[j].level >= level) ++j;
+      std::reverse(runs.begin() + static_cast<long>(i), runs.begin() + static_cast<long>(j));
+      i = j;
+    }
+  }
+  TextLine line;
+  for (const LevelRun& r : runs)
+    line.push_back({std::u32string(text.substr(r.begin, r.end - r.begin)), (r.level & 1) != 0});
+  return line;
+}
+
+// Ends of lines in logical order: each line ends after the spaces that follow its last word.
+std::vector<size_t> LineEnds(std::u32string_view text, const Levels& levels, float maxWidth,
+                             const RunMeasure& measure) {
+  std::vector<size_t> ends;
+  size_t start = 0, lastFit = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    const bool wordEnd = i == text.size() || (IsSpace(text[i]) && i > 0 && !IsSpace(text[i - 1]));
+    if (!wordEnd) continue;
+    const bool fits = maxWidth <= 0 || LineWidth(text, levels, start, i, measure) <= maxWidth;
+    if (!fits && lastFit > start) {
+      ends.push_back(lastFit);
+      start = lastFit;
+    }
+    size_t next = i;
+    while (next < text.size() && IsSpace(text[next])) ++next;
+    lastFit = next;
+  }
+  ends.push_back(text.size());
+  return ends;
+}
+
+void LayoutParagraph(std::u32string_view text, float maxWidth, const RunMeasure& measure,
+                     std::vector<TextLine>& lines) {
+  const Levels levels = ParagraphLevels(text);
+  size_t begin = 0;
+  for (size_t end : LineEnds(text, levels, maxWidth, measure)) {
+    size_t shown = end;
+    while (shown > begin && IsSpace(text[shown - 1])) --shown;
+    lines.push_back(VisualLine(text, levels, begin, shown));
+    begin = end;
+  }
+}
+
+}  // namespace
+
+std::vector<TextLine> LayoutRightToLeft(std::u32string_view text, float maxWidth,
+                                        const RunMeasure& measure) {
+  std::vector<TextLine> lines;
+  size_t begin = 0;
+  while (true) {
+    const size_t end = std::min(text.find(U'\n', begin), text.size());
+    LayoutParagraph(text.substr(begin, end - begin), maxWidth, measure, lines);
+    if (end == text.size()) break;
+    begin = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/sdl/ArtLibrary.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/InterfacePainter.h"
+#include "platform/sdl/TextPainter.h"
+#include "platform/sdl/WorldPainter.h"
+
+namespace engine {
+class Button;
+class World;
+}  // namespace engine
+
+namespace engine::sdl {
+
+// One frame of the game on the renderer's current target at the 1920x1080 reference size:
+// the world, then the interface over it. Pictures and set texts are kept between frames.
+class Canvas {
+ public:
+  Canvas(SDL_Renderer* renderer, const World& world);
+
+  void Paint(const Button* held = nullptr, bool outlineTriggers = false);
+  TextPainter& text() { return text_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  const World* world_;
+  FontSet fonts_;
+  TextPainter text_;
+  ArtLibrary art_;
+  WorldPainter worldPainter_;
+  InterfacePainter interfacePainter_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,58 @@
+#include "platform/sdl/FrontEnd.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "platform/World.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/OffscreenView.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr double kScreenshotFrame = 1.0 / 60;
+
+}  // namespace
+
+SdlSession::SdlSession(bool offscreen) {
+  if (offscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = std::string("SDL could not start: ") + SDL_GetError();
+    return;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  if (TTF_Init() != 0) error_ = std::string("fonts could not start: ") + TTF_GetError();
+}
+
+SdlSession::~SdlSession() {
+  if (TTF_WasInit()) TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+int RunWindow(World& world) {
+  GameWindow window(world);
+  if (!window.ok()) {
+    std::cerr << "town: " << window.error() << "\n";
+    return 1;
+  }
+  window.Run();
+  return 0;
+}
+
+int RunScreenshot(World& world, const std::filesystem::path& file, double after) {
+  const long frames = std::lround(after / kScreenshotFrame);
+  for (long i = 0; i < frames; ++i) world.Step(kScreenshotFrame);
+  OffscreenView view(world);
+  std::string error;
+  if (view.SavePng(file, error)) return 0;
+  std::cerr << "town: the screenshot " << file << " could not be written: " << error << "\n";
+  return 1;
+}
+
+}  // namespace engine::sdl

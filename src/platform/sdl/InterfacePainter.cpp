@@ -1,0 +1,141 @@
+#include "platform/sdl/InterfacePainter.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/FloatingJoystick.h"
+#include "platform/Image.h"
+#include "platform/Portrait.h"
+#include "platform/RectTransform.h"
+#include "platform/RtlText.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "platform/sdl/ArtLibrary.h"
+#include "platform/sdl/ScreenSpace.h"
+#include "platform/sdl/TextPainter.h"
+
+namespace engine::sdl {
+namespace {
+
+SDL_Color ToSdl(Color c, float dim = 1) {
+  const auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
+  return {byte(c.r * dim), byte(c.g * dim), byte(c.b * dim), byte(c.a)};
+}
+
+SDL_Rect TargetBox(const Rect& r) {
+  return {static_cast<int>(std::lround(r.x)),
+          static_cast<int>(std::lround(kReferenceHeight - r.y - r.height)),
+          static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+}
+
+int PixelSize(float fontSize, const GameObject& go) {
+  return std::max(
+      1, static_cast<int>(std::lround(fontSize * std::abs(go.transform().localScale().y))));
+}
+
+// Buttons that cannot be pressed read dimmer, and one under the finger darker still.
+float ButtonDim(const GameObject& go, const Button* held) {
+  const Button* button = go.GetComponent<Button>();
+  if (!button) return 1;
+  if (!button->interactable) return 0.55f;
+  return button == held ? 0.8f : 1;
+}
+
+}  // namespace
+
+void InterfacePainter::Draw(const World& world, const Button* held) {
+  for (const RectTransform* rect : world.FindObjectsOfType<RectTransform>())
+    DrawElement(*rect, held);
+  for (const FloatingJoystick* joystick : world.FindObjectsOfType<FloatingJoystick>())
+    if (joystick->dragging()) DrawJoystick(*joystick);
+}
+
+void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held) {
+  const GameObject& go = rect.gameObject();
+  const SDL_Rect box = TargetBox(rect.screenRect());
+  const bool mirrored = go.transform().localScale().x < 0;
+  const float dim = ButtonDim(go, held);
+  if (const Image* image = go.GetComponent<Image>(); image && image->isActiveAndEnabled()) {
+    if (image->sprite.empty()) {
+      const SDL_Color c = ToSdl(image->color, dim);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRect(renderer_, &box);
+    } else {
+      DrawPicture(image->sprite.c_str(), box, ToSdl(image->color, dim), mirrored);
+    }
+  }
+  if (const Slider* slider = go.GetComponent<Slider>(); slider && slider->isActiveAndEnabled())
+    DrawSlider(*slider, box);
+  if (const Portrait* p = go.GetComponent<Portrait>(); p && p->isActiveAndEnabled())
+    DrawPortrait(*p, box, mirrored);
+  if (const Text* t = go.GetComponent<Text>(); t && t->isActiveAndEnabled())
+    text_->Draw(t->text, {PixelSize(t->fontSize, go), box.w, t->alignment, false}, box,
+                ToSdl(t->color));
+  if (const RtlText* t = go.GetComponent<RtlText>(); t && t->isActiveAndEnabled())
+    text_->Draw(t->text, {PixelSize(t->fontSize, go), box.w, t->alignment, true}, box,
+                ToSdl(t->color));
+}
+
+void InterfacePainter::DrawPicture(const char* name, SDL_Rect box, SDL_Color tint, bool mirrored) {
+  SDL_Texture* texture = art_->Get(name);
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, 200, 80, 160, tint.a);
+    SDL_RenderDrawRect(renderer_, &box);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyEx(renderer_, texture, nullptr, &box, 0, nullptr,
+                   mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void InterfacePainter::DrawSlider(const Slider& slider, SDL_Rect box) {
+  const float span = slider.maxValue - slider.minValue;
+  const float t = span > 0 ? Clamp01((slider.value() - slider.minValue) / span) : 0;
+  const int trackHeight = std::max(6, box.h / 4);
+  const SDL_Rect track{box.x, box.y + (box.h - trackHeight) / 2, box.w, trackHeight};
+  SDL_Rect fill = track;
+  fill.w = static_cast<int>(std::lround(static_cast<float>(box.w) * t));
+  SDL_SetRenderDrawColor(renderer_, 60, 60, 70, 220);
+  SDL_RenderFillRect(renderer_, &track);
+  SDL_SetRenderDrawColor(renderer_, 240, 190, 60, 255);
+  SDL_RenderFillRect(renderer_, &fill);
+  const SDL_FPoint knob{static_cast<float>(box.x + fill.w),
+                        static_cast<float>(box.y) + box.h / 2.f};
+  FillCircle(knob, static_cast<float>(box.h) * 0.45f,
+             slider.interactable ? SDL_Color{250, 250, 250, 255} : SDL_Color{150, 150, 150, 255});
+}
+
+void InterfacePainter::DrawPortrait(const Portrait& portrait, SDL_Rect box, bool mirrored) {
+  const SkeletonData* skeleton = portrait.skeleton();
+  if (!skeleton) return;
+  const SkeletonData::Animation* animation = skeleton->FindAnimation(portrait.animationName());
+  if (!animation && !skeleton->animations.empty()) animation = &skeleton->animations.front();
+  if (animation) DrawPicture(animation->picture.c_str(), box, {255, 255, 255, 255}, mirrored);
+}
+
+void InterfacePainter::DrawJoystick(const FloatingJoystick& joystick) {
+  const SDL_FPoint base = ToTarget(joystick.basePosition());
+  FillCircle(base, joystick.handleRange, {255, 255, 255, 60});
+  FillCircle(ToTarget(joystick.knobPosition()), joystick.handleRange * 0.45f, {255, 255, 255, 170});
+}
+
+void InterfacePainter::FillCircle(SDL_FPoint center, float radius, SDL_Color color) {
+  constexpr int kSegments = 40;
+  std::vector<SDL_Vertex> fan;
+  for (int i = 0; i < kSegments; ++i) {
+    const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
+    const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kSegments;
+    fan.push_back({center, color, {0, 0}});
+    fan.push_back(
+        {{center.x + std::cos(a0) * radius, center.y + std::sin(a0) * radius}, color, {0, 0}});
+    fan.push_back(
+        {{center.x + std::cos(a1) * radius, center.y + std::sin(a1) * radius}, color, {0, 0}});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, fan.data(), kSegments * 3, nullptr, 0);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/Object.h"
+
+namespace engine {
+class Button;
+class FloatingJoystick;
+class GameObject;
+class Portrait;
+class RectTransform;
+class Slider;
+class World;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class ArtLibrary;
+class TextPainter;
+
+// The interface over the world: every active element in creation order, drawn from its
+// state (images, sliders, portraits, texts), then the joystick while it is dragged.
+class InterfacePainter {
+ public:
+  InterfacePainter(SDL_Renderer* renderer, ArtLibrary& art, TextPainter& text)
+      : renderer_(renderer), art_(&art), text_(&text) {}
+
+  // `held` is the button under a press in progress, drawn pressed.
+  void Draw(const World& world, const Button* held);
+
+ private:
+  void DrawElement(const RectTransform& rect, const Button* held);
+  void DrawPicture(const char* name, SDL_Rect box, SDL_Color tint, bool mirrored);
+  void DrawSlider(const Slider& slider, SDL_Rect box);
+  void DrawPortrait(const Portrait& portrait, SDL_Rect box, bool mirrored);
+  void DrawJoystick(const FloatingJoystick& joystick);
+  void FillCircle(SDL_FPoint center, float radius, SDL_Color color);
+
+  SDL_Renderer* renderer_;
+  ArtLibrary* art_;
+  TextPainter* text_;
+};
+
+}  // namespace engine::sdl

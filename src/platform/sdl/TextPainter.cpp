@@ -1,0 +1,172 @@
+#include "platform/sdl/TextPainter.h"
+
+#include <algorithm>
+
+#include "platform/Unicode.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+bool IsLatinLetter(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x1E00 && c <= 0x1EFF);
+}
+
+// Spaces, digits and ASCII signs are in both faces: they go with their neighbours.
+bool IsNeutral(char32_t c) {
+  return c < 0x80 && !IsLatinLetter(c);
+}
+
+SurfacePtr NewSurface(int width, int height) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                              SDL_PIXELFORMAT_ARGB8888));
+  if (s) SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  return s;
+}
+
+// Pictures side by side, left to right, on one transparent strip, sharing one baseline.
+SurfacePtr Row(const std::vector<TextPainter::Part>& parts) {
+  int width = 0, baseline = 0, height = 0;
+  for (const TextPainter::Part& p : parts) {
+    width += p.picture->w;
+    baseline = std::max(baseline, p.ascent);
+  }
+  for (const TextPainter::Part& p : parts)
+    height = std::max(height, baseline - p.ascent + p.picture->h);
+  SurfacePtr row = NewSurface(width, height);
+  int x = 0;
+  for (const TextPainter::Part& p : parts) {
+    SDL_Rect at{x, baseline - p.ascent, p.picture->w, p.picture->h};
+    SDL_BlitSurface(p.picture.get(), nullptr, row.get(), &at);
+    x += p.picture->w;
+  }
+  return row;
+}
+
+int AlignedX(TextAlignment alignment, int width, int space) {
+  switch (alignment) {
+    case TextAlignment::Left:
+      return 0;
+    case TextAlignment::Center:
+      return (space - width) / 2;
+    case TextAlignment::Right:
+      return space - width;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<TextPainter::Piece> TextPainter::Pieces(const TextRun& run) {
+  std::vector<Piece> pieces;
+  std::u32string current;
+  int latin = -1;  // unknown until the first letter
+  for (char32_t c : run.text) {
+    if (!IsNeutral(c)) {
+      const int isLatin = IsLatinLetter(c);
+      if (latin >= 0 && isLatin != latin) {
+        pieces.push_back({Utf32ToUtf8(current), latin == 1});
+        current.clear();
+      }
+      latin = isLatin;
+    }
+    current += c;
+  }
+  if (!current.empty()) pieces.push_back({Utf32ToUtf8(current), latin == 1});
+  if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+  return pieces;
+}
+
+void TextPainter::Prepare(TTF_Font* font, bool rightToLeft, bool latin) {
+  TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(font, latin ? "Latn" : "Arab");
+}
+
+float TextPainter::Measure(const TextRun& run, int pixelSize) {
+  int total = 0;
+  for (const Piece& piece : Pieces(run)) {
+    TTF_Font* font = fonts_->Get(piece.latin, pixelSize);
+    int w = 0, h = 0;
+    if (!font) continue;
+    Prepare(font, run.rightToLeft, piece.latin);
+    if (TTF_SizeUTF8(font, piece.utf8.c_str(), &w, &h) == 0) total += w;
+  }
+  return static_cast<float>(total);
+}
+
+void TextPainter::RenderRun(const TextRun& run, int pixelSize, std::vector<Part>& parts) {
+  for (const Piece& piece : Pieces(run)) {
+    TTF_Font* font = fonts_->Get(piece.latin, pixelSize);
+    if (!font) continue;
+    Prepare(font, run.rightToLeft, piece.latin);
+    if (SurfacePtr s{TTF_RenderUTF8_Blended(font, piece.utf8.c_str(), kWhite)})
+      parts.push_back({std::move(s), TTF_FontAscent(font)});
+  }
+}
+
+SurfacePtr TextPainter::Render(std::string_view utf8, const TextStyle& style) {
+  TTF_Font* face = fonts_->Get(false, style.pixelSize);
+  if (utf8.empty() || !face) return nullptr;
+  const std::u32string text = Utf8ToUtf32(utf8);
+  std::vector<TextLine> lines;
+  if (style.rightToLeft) {
+    lines = LayoutRightToLeft(text, static_cast<float>(style.boxWidth),
+                              [&](const TextRun& run) { return Measure(run, style.pixelSize); });
+  } else {
+    for (size_t begin = 0; begin <= text.size();) {
+      const size_t end = std::min(text.find(U'\n', begin), text.size());
+      lines.push_back({TextRun{text.substr(begin, end - begin), false}});
+      begin = end + 1;
+    }
+  }
+  std::vector<SurfacePtr> rows;
+  int width = style.boxWidth;
+  for (const TextLine& line : lines) {
+    std::vector<Part> parts;
+    for (const TextRun& run : line) RenderRun(run, style.pixelSize, parts);
+    rows.push_back(parts.empty() ? NewSurface(0, 0) : Row(parts));
+    width = std::max(width, rows.back()->w);
+  }
+  int lineSkip = TTF_FontLineSkip(face);
+  for (const SurfacePtr& row : rows) lineSkip = std::max(lineSkip, row->h);
+  SurfacePtr block = NewSurface(width, lineSkip * static_cast<int>(rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SDL_Rect at{AlignedX(style.alignment, rows[i]->w, width), static_cast<int>(i) * lineSkip,
+                rows[i]->w, rows[i]->h};
+    SDL_BlitSurface(rows[i].get(), nullptr, block.get(), &at);
+  }
+  return block;
+}
+
+void TextPainter::Draw(std::string_view utf8, const TextStyle& style, SDL_Rect box,
+                       SDL_Color color) {
+  if (utf8.empty()) return;
+  auto key = std::make_pair(std::string(utf8), style);
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    Cached entry;
+    if (SurfacePtr surface = Render(utf8, style)) {
+      entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+      entry.width = surface->w;
+      entry.height = surface->h;
+    }
+    it = cache_.emplace(std::move(key), std::move(entry)).first;
+  }
+  Cached& c = it->second;
+  c.used = true;
+  if (!c.texture) return;
+  SDL_SetTextureColorMod(c.texture.get(), color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(c.texture.get(), color.a);
+  const SDL_Rect at{box.x + (box.w - c.width) / 2, box.y + (box.h - c.height) / 2, c.width,
+                    c.height};
+  SDL_RenderCopy(renderer_, c.texture.get(), nullptr, &at);
+}
+
+void TextPainter::EndFrame() {
+  std::erase_if(cache_, [](auto& entry) { return !entry.second.used; });
+  for (auto& [key, c] : cache_) c.used = false;
+}
+
+}  // namespace engine::sdl

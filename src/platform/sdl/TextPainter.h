@@ -1,0 +1,77 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Text.h"
+#include "platform/sdl/BidiLayout.h"
+#include "platform/sdl/FontSet.h"
+
+namespace engine::sdl {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+// How one block of text is set: its size, the box width it wraps or aligns in, and whether
+// it is right-to-left (laid out with runs and reordered) or plain (drawn as it stands).
+struct TextStyle {
+  int pixelSize = 36;
+  int boxWidth = 0;
+  TextAlignment alignment = TextAlignment::Right;
+  bool rightToLeft = true;
+  auto operator<=>(const TextStyle&) const = default;
+};
+
+// Sets text into white pictures (tinted when drawn): each run is shaped in its own direction
+// and script, and the lines are stacked and aligned in the box. Pictures are kept while they
+// are drawn every frame, so a text is set again only when it changes.
+class TextPainter {
+ public:
+  TextPainter(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(&fonts) {}
+
+  // A picture of the text; null for empty text or without fonts.
+  SurfacePtr Render(std::string_view utf8, const TextStyle& style);
+  // Draws the text centred on the box's height, tinted by its colour.
+  void Draw(std::string_view utf8, const TextStyle& style, SDL_Rect box, SDL_Color color);
+  // Drops the pictures no Draw asked for since the last call.
+  void EndFrame();
+
+  // A shaped piece of a line and the height of its face above the baseline.
+  struct Part {
+    SurfacePtr picture;
+    int ascent;
+  };
+
+ private:
+  struct Piece {
+    std::string utf8;
+    bool latin;
+  };
+  struct Cached {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    bool used = true;
+  };
+
+  static std::vector<Piece> Pieces(const TextRun& run);
+  float Measure(const TextRun& run, int pixelSize);
+  void RenderRun(const TextRun& run, int pixelSize, std::vector<Part>& parts);
+  void Prepare(TTF_Font* font, bool rightToLeft, bool latin);
+
+  SDL_Renderer* renderer_;
+  FontSet* fonts_;
+  std::map<std::pair<std::string, TextStyle>, Cached> cache_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,269 @@
+#include "platform/sdl/WorldPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "platform/Animator.h"
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Renderer.h"
+#include "platform/World.h"
+#include "platform/sdl/ArtLibrary.h"
+#include "platform/sdl/ScreenSpace.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr float kNear = 0.05f;
+constexpr float kFigureHeight = 2;  // world units, for pictures without a blocker
+constexpr float kTile = 5;
+constexpr SDL_Color kSky{150, 196, 230, 255};
+constexpr SDL_Color kBackdrop{24, 26, 34, 255};
+constexpr SDL_Color kGround[2] = {{196, 178, 138, 255}, {184, 165, 124, 255}};
+constexpr SDL_Color kQuestRing{255, 204, 40, 255};
+constexpr SDL_Color kTriggerLine{60, 255, 120, 255};
+
+std::optional<SDL_FPoint> Project(const Camera& camera, Vector3 world) {
+  const Vector3 s = camera.WorldToScreenPoint(world);
+  if (s.z <= kNear) return std::nullopt;
+  return ToTarget({s.x, s.y});
+}
+
+SDL_Color Shade(SDL_Color c, float f) {
+  const auto scale = [f](Uint8 v) { return static_cast<Uint8>(std::clamp(v * f, 0.f, 255.f)); };
+  return {scale(c.r), scale(c.g), scale(c.b), c.a};
+}
+
+SDL_Color ToSdl(Color c) {
+  const auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// Two triangles of a projected quad; nothing when a corner is behind the camera.
+void AddQuad(const Camera& camera, const std::array<Vector3, 4>& corners, SDL_Color color,
+             std::vector<SDL_Vertex>& out) {
+  std::array<SDL_FPoint, 4> p;
+  for (size_t i = 0; i < 4; ++i) {
+    const auto projected = Project(camera, corners[i]);
+    if (!projected) return;
+    p[i] = *projected;
+  }
+  for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({p[i], color, {0, 0}});
+}
+
+void DrawLines(SDL_Renderer* r, const Camera& camera, const std::vector<Vector3>& points,
+               SDL_Color color) {
+  SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const auto a = Project(camera, points[i]), b = Project(camera, points[i + 1]);
+    if (a && b) SDL_RenderDrawLineF(r, a->x, a->y, b->x, b->y);
+  }
+}
+
+std::vector<Vector3> Circle(Vector3 center, Vector3 u, Vector3 v, float radius) {
+  std::vector<Vector3> points;
+  constexpr int kSegments = 32;
+  for (int i = 0; i <= kSegments; ++i) {
+    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
+    points.push_back(center + u * (std::cos(a) * radius) + v * (std::sin(a) * radius));
+  }
+  return points;
+}
+
+std::array<Vector3, 8> BoxCorners(const Shape& box) {
+  std::array<Vector3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 local{(i & 1 ? 1.f : -1.f) * box.halfExtents.x,
+                        (i & 2 ? 1.f : -1.f) * box.halfExtents.y,
+                        (i & 4 ? 1.f : -1.f) * box.halfExtents.z};
+    corners[i] = box.center + box.rotation * local;
+  }
+  return corners;
+}
+
+const BoxCollider* BlockerOf(const GameObject& go) {
+  for (const BoxCollider* box : go.GetComponents<BoxCollider>())
+    if (!box->isTrigger && box->isActiveAndEnabled()) return box;
+  return nullptr;
+}
+
+// Walking and running figures bob; a standing one keeps still.
+float Bob(const World& world, const GameObject& go) {
+  const Animator* animator = go.GetComponent<Animator>();
+  if (!animator) return 0;
+  const bool run = animator->GetBool("run"), walk = animator->GetBool("walk");
+  if (!run && !walk) return 0;
+  const double rate = run ? 16 : 10;
+  return (run ? 0.12f : 0.07f) * static_cast<float>(std::abs(std::sin(world.time() * rate)));
+}
+
+}  // namespace
+
+void WorldPainter::Draw(const World& world, bool outlineTriggers) {
+  const Camera* camera = world.activeCamera();
+  std::vector<Item> items = camera ? Collect(world, *camera) : std::vector<Item>{};
+  const SDL_Color back = items.empty() ? kBackdrop : kSky;
+  SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
+  SDL_RenderClear(renderer_);
+  if (items.empty()) return;
+  DrawGround(*camera);
+  DrawQuestPlaces(world, *camera);
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  for (const Item& item : items) {
+    if (item.renderer)
+      DrawPicture(world, *camera, *item.renderer);
+    else
+      DrawBlocker(*camera, *item.blocker);
+  }
+  if (outlineTriggers) DrawTriggers(world, *camera);
+}
+
+std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world,
+                                                      const Camera& camera) const {
+  std::vector<Item> items;
+  for (const Renderer* r : world.FindObjectsOfType<Renderer>()) {
+    const float depth = camera.WorldToScreenPoint(r->transform().position()).z;
+    if (depth > kNear) items.push_back({depth, r, nullptr});
+  }
+  for (const BoxCollider* box : world.FindObjectsOfType<BoxCollider>()) {
+    if (box->isTrigger || box->GetComponent<Renderer>()) continue;
+    const float depth = camera.WorldToScreenPoint(box->WorldShape().center).z;
+    if (depth > kNear) items.push_back({depth, nullptr, box});
+  }
+  return items;
+}
+
+void WorldPainter::DrawGround(const Camera& camera) {
+  const Vector3 eye = camera.transform().position();
+  const float x0 = std::floor(eye.x / kTile) * kTile - 120, z0 = std::floor(eye.z / kTile) * kTile;
+  std::vector<SDL_Vertex> vertices;
+  for (float z = z0; z < z0 + 150; z += kTile) {
+    for (float x = x0; x < x0 + 240; x += kTile) {
+      const bool odd = static_cast<long>(std::floor(x / kTile) + std::floor(z / kTile)) & 1;
+      AddQuad(camera,
+              {{{x, 0, z}, {x + kTile, 0, z}, {x + kTile, 0, z + kTile}, {x, 0, z + kTile}}},
+              kGround[odd], vertices);
+    }
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     nullptr, 0);
+}
+
+void WorldPainter::DrawGroundRing(const Camera& camera, Vector3 center, float radius,
+                                  SDL_Color color) {
+  for (float r = radius * 0.9f; r <= radius; r += radius * 0.025f)
+    DrawLines(renderer_, camera, Circle(center, Vector3::Right(), Vector3::Forward(), r), color);
+}
+
+void WorldPainter::DrawQuestPlaces(const World& world, const Camera& camera) {
+  for (const GameObject* place : world.FindGameObjectsWithTag("QuestPlace")) {
+    float radius = 1.5f;
+    if (const auto* box = place->GetComponent<BoxCollider>())
+      radius = std::max(box->WorldShape().halfExtents.x, box->WorldShape().halfExtents.z);
+    Vector3 center = place->transform().position();
+    center.y = 0.02f;
+    DrawGroundRing(camera, center, radius, kQuestRing);
+  }
+}
+
+void WorldPainter::DrawShadow(const Camera& camera, Vector3 foot, float radius) {
+  const auto centre = Project(camera, foot);
+  if (!centre) return;
+  std::vector<SDL_Vertex> fan;
+  const std::vector<Vector3> rim = Circle(foot, Vector3::Right(), Vector3::Forward(), radius);
+  const SDL_Color shade{0, 0, 0, 70};
+  for (size_t i = 0; i + 1 < rim.size(); ++i) {
+    const auto a = Project(camera, rim[i]), b = Project(camera, rim[i + 1]);
+    if (!a || !b) return;
+    fan.push_back({*centre, shade, {0, 0}});
+    fan.push_back({*a, shade, {0, 0}});
+    fan.push_back({*b, shade, {0, 0}});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+}
+
+void WorldPainter::DrawPicture(const World& world, const Camera& camera, const Renderer& renderer) {
+  const GameObject& go = renderer.gameObject();
+  const Vector3 foot = go.transform().position();
+  const Vector3 scale = go.transform().lossyScale();
+  const BoxCollider* blocker = BlockerOf(go);
+  SDL_Texture* texture = art_->Get(renderer.art);
+  float height = kFigureHeight * std::abs(scale.y), width = height;
+  if (blocker) {
+    width = blocker->size.x * std::abs(scale.x);
+    height = blocker->size.y * std::abs(scale.y);
+  } else if (int w = 0, h = 0;
+             texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && h > 0) {
+    width = height * static_cast<float>(w) / static_cast<float>(h);
+  }
+  if (!blocker) DrawShadow(camera, foot + Vector3{0, 0.01f, 0}, width * 0.35f);
+  const Vector3 lifted = foot + Vector3{0, Bob(world, go), 0};
+  const auto base = Project(camera, lifted), top = Project(camera, lifted + Vector3{0, height, 0});
+  if (!base || !top) return;
+  const float pixelHeight = base->y - top->y, pixelWidth = pixelHeight * width / height;
+  const SDL_FRect at{base->x - pixelWidth / 2, top->y, pixelWidth, pixelHeight};
+  const SDL_Color tint = ToSdl(renderer.color);
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, 200, 80, 160, tint.a);
+    SDL_RenderFillRectF(renderer_, &at);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  const bool facesLeft = go.transform().forward().z < 0;
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &at, 0, nullptr,
+                    facesLeft ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
+  const Shape shape = box.WorldShape();
+  const std::array<Vector3, 8> c = BoxCorners(shape);
+  // Faces as corner indices (bit 0: +x, bit 1: +y, bit 2: +z) with their outward axis.
+  struct Face {
+    std::array<int, 4> corners;
+    Vector3 normal;
+    float light;
+  };
+  const Face faces[] = {{{0, 1, 3, 2}, {0, 0, -1}, 0.85f},
+                        {{4, 5, 7, 6}, {0, 0, 1}, 0.85f},
+                        {{0, 2, 6, 4}, {-1, 0, 0}, 0.7f},
+                        {{1, 3, 7, 5}, {1, 0, 0}, 0.7f},
+                        {{2, 3, 7, 6}, {0, 1, 0}, 1.0f}};
+  const Vector3 eye = camera.transform().position();
+  std::vector<SDL_Vertex> vertices;
+  for (const Face& f : faces) {
+    const Vector3 normal = shape.rotation * f.normal;
+    const Vector3 middle = (c[f.corners[0]] + c[f.corners[2]]) * 0.5f;
+    if (Vector3::Dot(normal, eye - middle) <= 0) continue;
+    AddQuad(camera, {c[f.corners[0]], c[f.corners[1]], c[f.corners[2]], c[f.corners[3]]},
+            Shade({150, 140, 130, 255}, f.light), vertices);
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     nullptr, 0);
+}
+
+void WorldPainter::DrawTriggers(const World& world, const Camera& camera) {
+  const Vector3 right = camera.transform().right(), up = camera.transform().up();
+  for (const Collider* collider : world.FindObjectsOfType<Collider>()) {
+    if (!collider->isTrigger) continue;
+    const Shape shape = collider->WorldShape();
+    if (shape.kind == Shape::Kind::Sphere) {
+      DrawLines(renderer_, camera,
+                Circle(shape.center, Vector3::Right(), Vector3::Forward(), shape.radius),
+                kTriggerLine);
+      DrawLines(renderer_, camera, Circle(shape.center, right, up, shape.radius), kTriggerLine);
+      continue;
+    }
+    const std::array<Vector3, 8> c = BoxCorners(shape);
+    for (int i = 0; i < 8; ++i)
+      for (int bit : {1, 2, 4})
+        if (!(i & bit)) DrawLines(renderer_, camera, {c[i], c[i | bit]}, kTriggerLine);
+  }
+}
+
+}  // namespace engine::sdl

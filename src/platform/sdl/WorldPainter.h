@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace engine {
+class BoxCollider;
+class Camera;
+class Renderer;
+class World;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class ArtLibrary;
+
+// The 2.5D view of the world through its active camera: the ground, the quest places as
+// rings on it, then buildings, blockers, props and figures as upright pictures from far to
+// near. Figures face left or right by their yaw and bob while their animator walks or runs.
+class WorldPainter {
+ public:
+  WorldPainter(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), art_(&art) {}
+
+  void Draw(const World& world, bool outlineTriggers);
+
+ private:
+  struct Item {
+    float depth;
+    const Renderer* renderer;
+    const BoxCollider* blocker;
+  };
+
+  std::vector<Item> Collect(const World& world, const Camera& camera) const;
+  void DrawGround(const Camera& camera);
+  void DrawQuestPlaces(const World& world, const Camera& camera);
+  void DrawPicture(const World& world, const Camera& camera, const Renderer& renderer);
+  void DrawBlocker(const Camera& camera, const BoxCollider& box);
+  void DrawTriggers(const World& world, const Camera& camera);
+  void DrawGroundRing(const Camera& camera, Vector3 center, float radius, SDL_Color color);
+  void DrawShadow(const Camera& camera, Vector3 foot, float radius);
+
+  SDL_Renderer* renderer_;
+  ArtLibrary* art_;
+};
+
+}  // namespace engine::sdl
