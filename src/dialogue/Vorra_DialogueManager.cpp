@@ -34,6 +34,11 @@ void Vorra_DialogueManager::Awake() {
   Instance = this;
 }
 
+// The box's widgets were placed by the scene; lay the canvases out once before the first line.
+void Vorra_DialogueManager::Start() {
+  world().ForceUpdateCanvases();
+}
+
 void Vorra_DialogueManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }

@@ -72,6 +72,7 @@ class Vorra_DialogueManager : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 

@@ -6,9 +6,11 @@
 #include "dialogue/Vorra_DialogueTriggerManager.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/Portrait.h"
 #include "platform/RectTransform.h"
 #include "platform/RtlText.h"
+#include "quests/New_QuestManager.h"
 
 namespace {
 
@@ -51,6 +53,29 @@ TEST_F(Playback, FourLinesOverTwoAssetsOneTapEachThenTheCallbackOnce) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Playback, StartAndEndHideTheQuestButtons) {
+  engine::GameObject& speak = town.t.world.CreateObject("Speak");
+  town.quests->Speak_Btn = &speak.AddComponent<engine::Button>();
+  town.dialogue->StartDialogue(town.List({{Line("hi")}}), nullptr);
+  EXPECT_FALSE(speak.activeSelf());
+  speak.SetActive(true);
+  town.Tap();
+  EXPECT_FALSE(speak.activeSelf());
+}
+
+TEST_F(Playback, TheEndOfAWalkingQuestsDialogueStartsItsMonologue) {
+  town.quest.isDialogueActiveWhileWalking = true;
+  town.quest.yardDialogues = town.List({{Line("to myself", "voice1")}});
+  town.dialogue->StartDialogue(town.List({{Line("bye")}}), Count());
+  town.Tap();
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(town.dialogue->isWalkingDialogueActive);
+  EXPECT_EQ(town.player->run, 2) << "the monologue's gait";
+  town.t.RunFor(1.5);
+  EXPECT_TRUE(town.voice->isPlaying());
+  EXPECT_EQ(town.voice->clip->name, "voice1");
+}
+
 TEST_F(Playback, ASecondStartDropsTheRestOfTheFirstAndItsCallback) {
   int first = 0;
   town.dialogue->StartDialogue(town.List({{Line("a1"), Line("a2"), Line("a3")}}),
@@ -75,9 +100,15 @@ TEST_F(Playback, AnEmptyListEndsBeforeStartReturns) {
 
 TEST_F(Playback, ACallbackMayStartTheNextDialogue) {
   const DialogueList second = town.List({{Line("next")}});
+  std::string chained;
+  // The callback goes on after the start that replaced it, reading what it holds.
   town.dialogue->StartDialogue(town.List({{Line("first")}}),
-                               [&] { town.dialogue->StartDialogue(second, Count()); });
+                               [&, step = std::string("second started")] {
+                                 town.dialogue->StartDialogue(second, Count());
+                                 chained = step;
+                               });
   town.Tap();
+  EXPECT_EQ(chained, "second started");
   EXPECT_EQ(town.text(), "next");
   EXPECT_TRUE(town.dialogue->isDialogueActive);
   town.Tap();
@@ -94,6 +125,14 @@ class PressStarter : public engine::Component {
     if (world().input().GetPointerDown() && onPress) std::exchange(onPress, nullptr)();
   }
 };
+
+TEST(PlaybackStart, TheManagerLaysTheCanvasesOutOnceAtItsStart) {
+  TestWorld t;
+  t.world.CreateObject("Dialogue").AddComponent<Vorra_DialogueManager>();
+  const int before = t.world.canvasRefreshCount();
+  t.Step(3);
+  EXPECT_EQ(t.world.canvasRefreshCount() - before, 1);
+}
 
 TEST(PlaybackStart, ThePressThatOpensADialogueDoesNotSkipItsFirstLine) {
   PressStarter* starter = nullptr;

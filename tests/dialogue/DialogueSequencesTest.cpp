@@ -110,7 +110,7 @@ TEST(MovingLine, TheNamedCharacterWalksToItsPointAndIsRemoved) {
   town.characters->currentSpawnedCharacters = {town.Character({1, 0, 0}),
                                                town.Character({2, 0, 0}, 4)};
   const engine::Ref<Vorra_CharacterBehaviour> mover = town.characters->currentSpawnedCharacters[1];
-  engine::Animator* walk = mover->GetComponent<engine::Animator>();
+  const engine::Ref<engine::Animator> walk = mover->GetComponent<engine::Animator>();
   town.dialogue->StartDialogue(town.List({{Moving("off you go", 1), Line("gone")}}), nullptr);
   EXPECT_TRUE(town.t.log.Contains("WaitForAudioThenMoveAndContinue = 1"));
   EXPECT_FALSE(town.dialogue->inputEnabled);
@@ -121,13 +121,11 @@ TEST(MovingLine, TheNamedCharacterWalksToItsPointAndIsRemoved) {
   EXPECT_GT(mover->transform().position().x, 2);
   ASSERT_GT(StepUntil(town, [&] { return town.text() == "gone"; }), 0);
   EXPECT_NEAR(town.t.world.time() - start, 1 + 1.9 / 4, 3 * kFrame) << "voice, then at run speed 4";
+  EXPECT_FALSE(mover) << "removed on arrival";
   EXPECT_TRUE(town.boxOpen());
-  EXPECT_FALSE(walk->GetBool("walk"));
   EXPECT_TRUE(town.dialogue->inputEnabled);
   EXPECT_TRUE(town.quests->charactersBetweenDialogues_Spawned.empty());
   EXPECT_TRUE(town.characters->currentSpawnedCharacters.empty());
-  town.t.Step();
-  EXPECT_FALSE(mover) << "removed at the end of the frame";
 }
 
 TEST(MovingLine, WithoutCharacterOrTargetItIsAPlainLine) {
