@@ -180,8 +180,7 @@ TEST_F(DialogueTrigger, OthersThanThePlayerAndUsedTriggersAreIgnored) {
   ASSERT_TRUE(town.TapThroughDialogue());
   town.game.world.Destroy(stranger);
   town.trigger(0).gameObject().SetActive(true);
-  town.Walk(
-      engine::Key::Down, [] { return false; }, 1.5);
+  town.Hold(engine::Key::Down, 1.5);
   EXPECT_FALSE(town.Walk(
       engine::Key::Up, [&] { return town.DialogueOpen(); }, 3));
   EXPECT_EQ(town.triggerIndex(), 1);

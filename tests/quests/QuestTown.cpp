@@ -235,6 +235,11 @@ bool QuestTown::Walk(engine::Key key, const std::function<bool()>& until, double
   return reached;
 }
 
+void QuestTown::Hold(engine::Key key, double seconds) {
+  Walk(
+      key, [] { return false; }, seconds);
+}
+
 bool QuestTown::WalkIntoQuestPlace() {
   return Walk(engine::Key::Right, [this] { return ShownQuestButton() != nullptr; });
 }

@@ -48,6 +48,7 @@ class QuestTown {
 
   // Holds a direction key until `until` holds or `seconds` pass; true if it held.
   bool Walk(engine::Key key, const std::function<bool()>& until, double seconds = 10);
+  void Hold(engine::Key key, double seconds);
   bool WalkIntoQuestPlace();
   // Taps until the dialogue box has closed; false if it was still open after `maxTaps`.
   bool TapThroughDialogue(int maxTaps = 20);
