@@ -53,7 +53,7 @@ void World::Step(double dt) {
 void World::DispatchTap() {
   const Camera* camera = activeCamera();
   if (!camera || !input_.GetPointerDown() || input_.pointerConsumed()) return;
-  const auto hit = physics_.Raycast(camera->ScreenPointToRay(input_.pointerPosition()));
+  const auto hit = physics_.Raycast(camera->ScreenPointToRay(input_.pressPosition()));
   if (!hit) return;
   const Ref<GameObject> target(hit->collider->gameObject());
   for (const Ref<Component>& c : target->ComponentRefs())

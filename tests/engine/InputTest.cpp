@@ -140,6 +140,10 @@ TEST(Taps, GoToTheNearestActiveColliderUnderThePointer) {
   t.near.SetActive(false);
   t.Tap();
   EXPECT_EQ(t.tapped, (std::vector<std::string>{"near", "far"}));
+  t.world.input().PointerDown({960, 540});  // the tap is where the press went down
+  t.world.input().PointerMove({100, 100});
+  t.Step();
+  EXPECT_EQ(t.tapped, (std::vector<std::string>{"near", "far", "far"}));
 }
 
 TEST(Taps, APressTakenByAButtonOrWithoutACameraTapsNothing) {
