@@ -3,17 +3,22 @@
 
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/SceneBuilders.h"
+#include "characters/FadableObstacle.h"
 
 namespace {
 
-// Layout objects no step claims are scenery: buildings, props, notes, sounds.
+// Layout objects no step claims are scenery: buildings, props, notes, sounds. Those marked
+// "fadable" fade out while they stand between the camera and the avatar.
 void BuildScenery(const SceneParts& parts, const engine::Scene& scene) {
   std::set<std::string, std::less<>> taken;
   for (const auto& go : scene.objects()) taken.insert(go->name);
   const content::SceneLayout* layout = parts.content().Scene("gameplay");
   if (!layout) return;
-  for (const content::SceneObject& o : layout->objects)
-    if (!taken.contains(o.name)) parts.Object(o.name);
+  for (const content::SceneObject& o : layout->objects) {
+    if (taken.contains(o.name)) continue;
+    engine::GameObject& go = parts.Object(o.name);
+    if (o.Number("fadable", 0) != 0) go.AddComponent<FadableObstacle>();
+  }
 }
 
 }  // namespace
