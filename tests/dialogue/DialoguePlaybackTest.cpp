@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "characters/PlayerMovement.h"
 #include "dialogue/DialogueTown.h"
 #include "dialogue/Vorra_DialogueManager.h"
@@ -168,6 +170,10 @@ struct MusicCase {
   bool mainAfter, situationalAfter;
 };
 
+void PrintTo(const MusicCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Music : public ::testing::TestWithParam<MusicCase> {};
 
 TEST_P(Music, LineMusicRules) {
@@ -211,6 +217,10 @@ struct PortraitCase {
   const char* resource;
   float x, y, scale;
 };
+
+void PrintTo(const PortraitCase& c, std::ostream* os) {
+  *os << "character " << static_cast<int>(c.character);
+}
 
 class PortraitPlacement : public ::testing::TestWithParam<PortraitCase> {};
 
@@ -275,6 +285,10 @@ struct ExpressionCase {
   const char* animation;
 };
 
+void PrintTo(const ExpressionCase& c, std::ostream* os) {
+  *os << "faceState " << c.faceState;
+}
+
 class Expression : public ::testing::TestWithParam<ExpressionCase> {};
 
 TEST_P(Expression, NameOfEveryFaceState) {
@@ -323,6 +337,10 @@ struct AdvertCase {
   int quest;
   int atStart, atEnd;
 };
+
+void PrintTo(const AdvertCase& c, std::ostream* os) {
+  *os << "quest " << c.quest;
+}
 
 class AdvertPause : public ::testing::TestWithParam<AdvertCase> {};
 
