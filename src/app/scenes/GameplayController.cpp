@@ -57,13 +57,13 @@ void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm)
 void TakeCovers(const SceneParts& parts, GameManager& gm) {
   const engine::Color black = engine::Color::Black();
   gm.endGamePanel = &Panel(parts, "endGamePanel", {1920, 1080}, {960, 540}, black);
-  gm.endGamePanel->AddComponent<engine::RtlText>().SetText(parts.Text("endGamePanel", "label"));
+  gm.endGamePanel->AddComponent<engine::RtlText>().SetText(parts.Label("endGamePanel"));
   gm.endGamePanel->SetActive(false);
   gm.blackPage = &Panel(parts, "blackPage", {1920, 1080}, {960, 540}, black);
   gm.blackPage->SetActive(false);
   gm.afterWhileText_Object = &parts.Widget("afterWhileText_Object", {900, 120}, {960, 540});
   gm.afterWhileText_Object->AddComponent<engine::RtlText>().SetText(
-      parts.Text("afterWhileText_Object", "label"));
+      parts.Label("afterWhileText_Object"));
   gm.afterWhileText_Object->SetActive(false);
 }
 

@@ -37,7 +37,10 @@ void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager) {
       &parts.Widget("dialoguePlace", {1300, 240}, {960, 170}, root).AddComponent<engine::RtlText>();
   engine::GameObject& holder = parts.Widget("characterHolder", {600, 800}, {960, 400}, root);
   manager.characterHolder = &holder;
-  manager.skeletonGraphic = &holder.AddComponent<engine::Portrait>();
+  // Lines move the portrait's parent to their side, so the figure sits on a child of its own.
+  engine::GameObject& figure =
+      parts.Widget("portrait", {600, 800}, {960, 400}, &holder.transform());
+  manager.skeletonGraphic = &figure.AddComponent<engine::Portrait>();
   manager.leftPos = &PortraitPlace(parts, "leftPos", {360, 420}, root);
   manager.rightPos = &PortraitPlace(parts, "rightPos", {1560, 420}, root);
   manager.dialogue_AudioSource = &box.AddComponent<engine::AudioSource>();

@@ -41,7 +41,7 @@ void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
 
 void BuildShopPanel(const SceneParts& parts, GameplayTown& town) {
   engine::GameObject& panel = Panel(parts, "shopPanel", {1000, 640}, {960, 540}, kPanelColor);
-  panel.AddComponent<engine::RtlText>().SetText(parts.Text("shopPanel", "label"));
+  panel.AddComponent<engine::RtlText>().SetText(parts.Label("shopPanel"));
   engine::Button& close =
       LabelledButton(parts, "closeShopButton", {320, 110}, {960, 320}, &panel.transform());
   close.onClick.Subscribe([ref = engine::Ref<engine::GameObject>(panel)] {

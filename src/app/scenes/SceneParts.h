@@ -18,6 +18,9 @@ class SceneParts {
   const content::SceneObject* Find(std::string_view name) const;
   float Number(std::string_view object, std::string_view key, float fallback) const;
   std::string Text(std::string_view object, std::string_view key) const;
+  // The interface's texts are kept together in the layout's "labels" object.
+  std::string Label(std::string_view widget) const { return Text(kLabels, widget); }
+  static constexpr std::string_view kLabels = "labels";
 
   // An object of the world at its layout's position, rotation, scale and active flag, with
   // its picture, trigger and blocker when the layout gives them.

@@ -12,7 +12,7 @@ void RegisterTownScenes(engine::World& world, const content::Content& content) {
   };
   const content::Content* c = &content;
   for (const auto& [name, build] : builders)
-    world.RegisterScene(std::string(name), [c, build](engine::Scene& s) { build(s, *c); });
+    world.RegisterScene(std::string(name), [c, build = build](engine::Scene& s) { build(s, *c); });
   for (std::string_view name : {scenes::kMarket, scenes::kYardAal, scenes::kHomeAal})
     world.RegisterScene(std::string(name),
                         [c, name](engine::Scene& s) { BuildCameraOnly(s, *c, name); });

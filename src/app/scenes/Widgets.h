@@ -10,7 +10,7 @@
 engine::GameObject& Panel(const SceneParts& parts, std::string_view name, engine::Vector2 size,
                           engine::Vector2 at, engine::Color color,
                           engine::Transform* parent = nullptr);
-// A button with its right-to-left label, the layout's text "label".
+// A button with its right-to-left label, from the layout's labels.
 engine::Button& LabelledButton(const SceneParts& parts, std::string_view name, engine::Vector2 size,
                                engine::Vector2 at, engine::Transform* parent = nullptr);
 // Calls `method` on `target` when the button is pressed, while the target lives.
