@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,8 @@
 #include "app/TownGame.h"
 #include "content/ContentCheck.h"
 #include "platform/SavePath.h"
+#include "platform/sdl/FrontEnd.h"
+#include "platform/sdl/MixerAudio.h"
 
 namespace {
 
@@ -16,8 +19,16 @@ std::filesystem::path ContentDir(const CommandLine& options) {
                             : std::filesystem::path(TOWN_CONTENT_DIR);
 }
 
+// The start-up scene, or the one the command line names.
+void StartGame(TownGame& game, const CommandLine& options) {
+  if (options.scene)
+    game.world().LoadScene(*options.scene);
+  else
+    game.Start();
+}
+
 int RunHeadless(TownGame& game, const CommandLine& options) {
-  game.Start();
+  StartGame(game, options);
   game.RunFrames(options.frames.value_or(0), kHeadlessFrame);
   return 0;
 }
@@ -42,16 +53,34 @@ int main(int argc, char** argv) {
                                : std::filesystem::path(*options.checkContent),
                            std::cout);
 
+  // The window plays sound; a screenshot keeps the simulated clock and needs no display.
+  std::optional<engine::sdl::SdlSession> sdl;
+  if (!options.headless || options.screenshot) {
+    sdl.emplace(options.screenshot.has_value());
+    if (!sdl->ok()) {
+      std::cerr << "town: " << sdl->error() << "\n";
+      return 1;
+    }
+  }
+  const bool windowed = sdl && !options.screenshot;
   std::string error;
   TownGameSettings settings{
       ContentDir(options),
       options.savePath ? std::filesystem::path(*options.savePath) : engine::DefaultSavePath(),
-      nullptr};
+      windowed ? std::make_unique<engine::sdl::MixerAudio>() : nullptr};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
     std::cerr << error << "town: the game's content could not be loaded\n";
     return 1;
   }
   if (!game->saveNotice().empty()) std::cerr << game->saveNotice() << "\n";
-  return RunHeadless(*game, options);
+  if (options.scene && !game->world().HasScene(*options.scene)) {
+    std::cerr << "town: there is no scene named " << *options.scene << "\n";
+    return 2;
+  }
+  if (!sdl) return RunHeadless(*game, options);
+  StartGame(*game, options);
+  if (options.screenshot)
+    return engine::sdl::RunScreenshot(game->world(), *options.screenshot, options.after);
+  return engine::sdl::RunWindow(game->world());
 }

@@ -1,7 +1,9 @@
 #include "platform/sdl/InterfacePainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "platform/Button.h"
@@ -64,22 +66,28 @@ void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRect(renderer_, &box);
     } else {
-      DrawPicture(image->sprite.c_str(), box, ToSdl(image->color, dim), mirrored);
+      DrawPicture(image->sprite, box, ToSdl(image->color, dim), mirrored);
     }
   }
   if (const Slider* slider = go.GetComponent<Slider>(); slider && slider->isActiveAndEnabled())
     DrawSlider(*slider, box);
   if (const Portrait* p = go.GetComponent<Portrait>(); p && p->isActiveAndEnabled())
     DrawPortrait(*p, box, mirrored);
+  // Texts keep a little way from the edges of their element.
+  SDL_Rect inner = box;
+  const int margin = std::min(16, box.w / 10);
+  inner.x += margin;
+  inner.w -= 2 * margin;
   if (const Text* t = go.GetComponent<Text>(); t && t->isActiveAndEnabled())
-    text_->Draw(t->text, {PixelSize(t->fontSize, go), box.w, t->alignment, false}, box,
+    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, false}, inner,
                 ToSdl(t->color));
   if (const RtlText* t = go.GetComponent<RtlText>(); t && t->isActiveAndEnabled())
-    text_->Draw(t->text, {PixelSize(t->fontSize, go), box.w, t->alignment, true}, box,
+    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, true}, inner,
                 ToSdl(t->color));
 }
 
-void InterfacePainter::DrawPicture(const char* name, SDL_Rect box, SDL_Color tint, bool mirrored) {
+void InterfacePainter::DrawPicture(std::string_view name, SDL_Rect box, SDL_Color tint,
+                                   bool mirrored) {
   SDL_Texture* texture = art_->Get(name);
   if (!texture) {
     SDL_SetRenderDrawColor(renderer_, 200, 80, 160, tint.a);
@@ -112,9 +120,8 @@ void InterfacePainter::DrawSlider(const Slider& slider, SDL_Rect box) {
 void InterfacePainter::DrawPortrait(const Portrait& portrait, SDL_Rect box, bool mirrored) {
   const SkeletonData* skeleton = portrait.skeleton();
   if (!skeleton) return;
-  const SkeletonData::Animation* animation = skeleton->FindAnimation(portrait.animationName());
-  if (!animation && !skeleton->animations.empty()) animation = &skeleton->animations.front();
-  if (animation) DrawPicture(animation->picture.c_str(), box, {255, 255, 255, 255}, mirrored);
+  const std::string_view picture = skeleton->PictureFor(portrait.animationName());
+  if (!picture.empty()) DrawPicture(picture, box, {255, 255, 255, 255}, mirrored);
 }
 
 void InterfacePainter::DrawJoystick(const FloatingJoystick& joystick) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "platform/Object.h"
 
 namespace engine {
@@ -31,7 +33,7 @@ class InterfacePainter {
 
  private:
   void DrawElement(const RectTransform& rect, const Button* held);
-  void DrawPicture(const char* name, SDL_Rect box, SDL_Color tint, bool mirrored);
+  void DrawPicture(std::string_view name, SDL_Rect box, SDL_Color tint, bool mirrored);
   void DrawSlider(const Slider& slider, SDL_Rect box);
   void DrawPortrait(const Portrait& portrait, SDL_Rect box, bool mirrored);
   void DrawJoystick(const FloatingJoystick& joystick);

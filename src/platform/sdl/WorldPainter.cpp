@@ -19,7 +19,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr float kNear = 0.05f;
-constexpr float kFigureHeight = 2;  // world units, for pictures without a blocker
+constexpr float kFigureHeight = 2.4f;  // world units, for pictures without a blocker
 constexpr float kTile = 5;
 constexpr SDL_Color kSky{150, 196, 230, 255};
 constexpr SDL_Color kBackdrop{24, 26, 34, 255};
