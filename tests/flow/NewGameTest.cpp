@@ -65,6 +65,8 @@ TEST(NewGame, OpeningDialogueEndsAtQuestOneWithTheAvatarAtQuestZerosSpawn) {
   town.OpenTownAt(0);
   town.Step();
   ASSERT_TRUE(TapUntilIndexLeaves(town, 0));
+  for (const engine::LogLine& line : town.log.lines())
+    EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
   EXPECT_EQ(town.questIndex(), 1);
   town.Step();
   const New_QuestData& quest1 = town.content().quests[1];

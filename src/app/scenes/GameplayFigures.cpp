@@ -27,7 +27,8 @@ PlayerMovement& BuildAvatar(const SceneParts& parts, std::string_view name,
   player.runWhileDialogue = parts.Number(name, "runWhileDialogue", 3);
   player.defaultSpeedAfterWalking = parts.Number(name, "defaultSpeedAfterWalking", player.run);
   player.footsteps_AS = &go.AddComponent<engine::AudioSource>();
-  player.footstepClip = go.world().resources().LoadAudioClip("sfx/footstep");
+  if (const content::SceneObject* o = parts.Find(name); o && !o->clip.empty())
+    player.footstepClip = go.world().resources().LoadAudioClip(o->clip);
 
   engine::GameObject& arrow = go.scene().CreateObject("questArrow", &go.transform());
   arrow.transform().SetLocalPosition({0, 2.5f, 0});
