@@ -1,11 +1,15 @@
 // Arbitrary UTF-16 through letter shaping: nothing may crash, read out of bounds or grow the
-// text, and mirroring may only reorder what shaping produced.
+// text, and mirroring may only reorder what shaping produced. The same bytes also go the way
+// of a gift reply, UTF-8 decoded and then shaped.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "platform/Unicode.h"
 #include "text/PersianChar.h"
 
 namespace {
@@ -23,11 +27,12 @@ void Require(bool holds) {
   if (!holds) std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const PersianChar shaper;
-  const std::u16string text = CodeUnits(data, size);
+// The text is handed over in a buffer of exactly its size, so that the sanitizer sees any read
+// past its end (a string's terminator would hide one).
+void CheckShaping(const PersianChar& shaper, const std::u16string& units) {
+  const auto exact = std::make_unique<char16_t[]>(units.size());
+  std::copy(units.begin(), units.end(), exact.get());
+  const std::u16string_view text(exact.get(), units.size());
 
   const std::u16string shaped = shaper.reshape(text);
   Require(shaped.size() <= text.size());
@@ -41,5 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Require(shaper.reshape_browser(text).size() == shaped.size());
   Require(shaper.reshape_reverse(text).size() <= text.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const PersianChar shaper;
+  CheckShaping(shaper, CodeUnits(data, size));
+
+  // Decoding replaces what is malformed, so what it yields is well formed and converts back.
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::u16string decoded = engine::Utf8ToUtf16(bytes);
+  Require(engine::Utf8ToUtf16(engine::Utf16ToUtf8(decoded)) == decoded);
+  CheckShaping(shaper, decoded);
   return 0;
 }
