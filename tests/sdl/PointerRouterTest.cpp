@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -87,6 +88,21 @@ TEST(PointerRouter, AButtonThatCannotBePressedStillTakesThePress) {
   t.Click({960, 540}, {960, 540});
   EXPECT_EQ(t.clicks, 0);
   EXPECT_EQ(t.counter->taps, 0);
+}
+
+TEST(PointerRouter, AButtonUnderADisappearedInterfaceIsNotThere) {
+  Interface t;
+  GameObject& hud = t.world.CreateObject("hud");
+  auto& animator = hud.AddComponent<Animator>();
+  t.button->transform().SetParent(&hud.transform());
+  animator.SetBool("disappear", true);
+  t.Click({960, 540}, {960, 540});
+  EXPECT_EQ(t.clicks, 0);
+  EXPECT_EQ(t.counter->taps, 1);
+  animator.SetBool("disappear", false);
+  animator.SetBool("appear", true);
+  t.Click({960, 540}, {960, 540});
+  EXPECT_EQ(t.clicks, 1);
 }
 
 TEST(PointerRouter, TheLastCreatedOfOverlappingButtonsIsOnTop) {

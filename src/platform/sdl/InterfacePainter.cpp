@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "platform/sdl/ArtLibrary.h"
+#include "platform/sdl/InterfaceVisibility.h"
 #include "platform/sdl/ScreenSpace.h"
 #include "platform/sdl/TextPainter.h"
 
@@ -57,6 +58,7 @@ void InterfacePainter::Draw(const World& world, const Button* held) {
 
 void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held) {
   const GameObject& go = rect.gameObject();
+  if (HiddenByAnimator(go)) return;
   const SDL_Rect box = TargetBox(rect.screenRect());
   const bool mirrored = go.transform().localScale().x < 0;
   const float dim = ButtonDim(go, held);

@@ -4,11 +4,13 @@
 #include "platform/RectTransform.h"
 #include "platform/Slider.h"
 #include "platform/World.h"
+#include "platform/sdl/InterfaceVisibility.h"
 
 namespace engine::sdl {
 namespace {
 
 bool IsControl(const RectTransform& rect) {
+  if (HiddenByAnimator(rect.gameObject())) return false;
   if (const Button* b = rect.GetComponent<Button>(); b && b->isActiveAndEnabled()) return true;
   const Slider* s = rect.GetComponent<Slider>();
   return s && s->isActiveAndEnabled() && s->interactable;

@@ -1,0 +1,79 @@
+// One frame of the town as the player sees it: the world's step and the drawing of the world
+// and its interface with the software renderer, offscreen. Set TOWN_CONTENT_DIR to read
+// another content folder.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/scenes/TownScenes.h"
+#include "content/ContentLoader.h"
+#include "flow/SceneNames.h"
+#include "platform/FakeClock.h"
+#include "platform/HeadlessAudio.h"
+#include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/Resources.h"
+#include "platform/SeededRandom.h"
+#include "platform/World.h"
+#include "platform/sdl/FrontEnd.h"
+#include "platform/sdl/OffscreenView.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+const char* ContentDir() {
+  const char* dir = std::getenv("TOWN_CONTENT_DIR");
+  return dir && *dir ? dir : TOWN_CONTENT_DIR;
+}
+
+struct Town {
+  Town() {
+    if (!loaded.ok()) return;
+    RegisterTownScenes(world, *loaded.content);
+    world.LoadScene(scenes::kGameplay);
+    for (int i = 0; i < 60; ++i) world.Step(kFrame);  // built, started, pictures loaded
+  }
+  content::LoadedContent loaded = content::LoadContent(ContentDir());
+  engine::MemoryStore store;
+  engine::Log log{false, false};
+  engine::HeadlessAudio audio;
+  engine::Resources resources{ContentDir(), log};
+  engine::SeededRandom random{1};
+  engine::FakeClock clock;
+  engine::World world{engine::Services{store, log, audio, resources, random, clock}};
+};
+
+void TownFrame(benchmark::State& state) {
+  engine::sdl::SdlSession sdl(true);
+  Town town;
+  if (!sdl.ok() || !town.loaded.ok()) {
+    state.SkipWithError("no offscreen video or no content");
+    return;
+  }
+  engine::sdl::OffscreenView view(town.world);
+  view.Capture();
+  for (auto _ : state) {
+    town.world.Step(kFrame);
+    benchmark::DoNotOptimize(view.Capture().pixels);
+  }
+}
+BENCHMARK(TownFrame)->Unit(benchmark::kMillisecond);
+
+// The drawing alone, the world standing still.
+void TownDrawing(benchmark::State& state) {
+  engine::sdl::SdlSession sdl(true);
+  Town town;
+  if (!sdl.ok() || !town.loaded.ok()) {
+    state.SkipWithError("no offscreen video or no content");
+    return;
+  }
+  engine::sdl::OffscreenView view(town.world);
+  for (auto _ : state) benchmark::DoNotOptimize(view.Capture().pixels);
+}
+BENCHMARK(TownDrawing)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
