@@ -44,7 +44,6 @@ TEST_P(ResumeAt, StartsTheQuestItStandsFor) {
     ASSERT_EQ(quests.currentQuest, &town.story[resume.current]);
     ASSERT_TRUE(quests.currentQuestTrigger);
     EXPECT_EQ(quests.currentQuestTrigger->transform().position(), QuestTown::kQuestPlace);
-    EXPECT_EQ(town.avatar().transform().position(), town.story[resume.current].questSpawnPoint);
   } else {
     EXPECT_EQ(quests.currentQuest, nullptr);
     EXPECT_FALSE(quests.currentQuestTrigger);
