@@ -7,7 +7,7 @@ namespace {
 
 using Row = std::array<char16_t, 6>;
 
-// Every row of the table that is not all zeros. The forms are the presentation forms whose
+// Every row of the table for a supported code point. The forms are the presentation forms whose
 // compatibility decomposition is the letter tagged isolated, final, initial or medial.
 // Right-joining letters have no initial or medial column. A mark keeps itself as its isolated
 // form (the other columns are never read). U+066E and U+066F stand for U+065E and U+065F.
@@ -110,8 +110,12 @@ constexpr Row kRows[] = {
     {0x06D3, 0x0804, 0xFBB0, 0xFBB1, 0x0000, 0x0000},
 };
 
+// The other code points of the range are in the table as not supported, with no forms.
 PersianChar::Table BuildTable() {
   PersianChar::Table table{};
+  for (int r = 0; r < PersianChar::kRows; ++r) {
+    table[r] = {static_cast<char16_t>(PersianChar::kFirstChar + r), PersianChar::NOTUSED_CHAR};
+  }
   for (const Row& row : kRows) table[row[0] - PersianChar::kFirstChar] = row;
   return table;
 }

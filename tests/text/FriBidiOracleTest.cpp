@@ -55,7 +55,7 @@ TEST(FriBidiOracle, AgreesOnEveryFormOfTheTable) {
   const PersianChar shaper;
   for (int row = 0; row < PersianChar::kRows; ++row) {
     const char16_t c = shaper.allchar[row][0];
-    if (c == 0 || !AgreesWithFriBidi(c)) continue;
+    if (shaper.allchar[row][1] == PersianChar::NOTUSED_CHAR || !AgreesWithFriBidi(c)) continue;
     const char16_t beh = 0x0628;
     for (const std::u16string& text : {std::u16string{c}, std::u16string{beh, c},
                                        std::u16string{c, beh}, std::u16string{beh, c, beh}}) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,6 +98,56 @@ TEST(PersianChar, TableHoldsTheExceptions) {
   EXPECT_EQ(p.getShape(0x0627, 2), 0xFEFB);  // lam-alef ligature kept on the alef's row
   EXPECT_EQ(p.getShape(0x0041, 1), 0x0041);
   EXPECT_EQ(p.getShape(0x0628, 4), 0x0628);
+}
+
+// The joining class of every code point, from the lists of letters by class.
+TEST(PersianChar, EveryCodePointHasItsClass) {
+  struct Group {
+    uint16_t joiningClass;
+    std::vector<std::pair<char16_t, char16_t>> ranges;
+  };
+  const Group groups[] = {
+      {0x0881,
+       {{0x0626, 0x0626}, {0x0628, 0x0628}, {0x062A, 0x062E}, {0x0633, 0x063A}, {0x0641, 0x0643},
+        {0x0645, 0x0647}, {0x064A, 0x064A}, {0x0679, 0x067B}, {0x067E, 0x0680}, {0x0683, 0x0684},
+        {0x0686, 0x0687}, {0x06A4, 0x06A4}, {0x06A6, 0x06A6}, {0x06A9, 0x06A9}, {0x06AD, 0x06AD},
+        {0x06AF, 0x06AF}, {0x06B1, 0x06B1}, {0x06B3, 0x06B3}, {0x06BB, 0x06BB}, {0x06BE, 0x06BE},
+        {0x06C1, 0x06C1}, {0x06CC, 0x06CC}, {0x06D0, 0x06D0}}},
+      {0x0883, {{0x0644, 0x0644}}},
+      {0x0804,
+       {{0x0624, 0x0624},
+        {0x0629, 0x0629},
+        {0x062F, 0x0632},
+        {0x0648, 0x0649},
+        {0x0671, 0x0671},
+        {0x0688, 0x0688},
+        {0x068C, 0x068E},
+        {0x0691, 0x0691},
+        {0x0698, 0x0698},
+        {0x06BA, 0x06BA},
+        {0x06C0, 0x06C0},
+        {0x06C5, 0x06C9},
+        {0x06CB, 0x06CB},
+        {0x06D2, 0x06D2}}},
+      {0x0806, {{0x0622, 0x0623}, {0x0625, 0x0625}, {0x0627, 0x0627}}},
+      {0x0007, {{0x0621, 0x0621}}},
+      {0x0888, {{0x0640, 0x0640}}},
+      {0x000C, {{0x064B, 0x064D}}},
+      {0x000A, {{0x064E, 0x0652}}},
+      {0x000B, {{0x0660, 0x0669}}},
+      {0x000E, {{0x066E, 0x066F}}},
+  };
+  std::map<char16_t, uint16_t> expected;
+  for (char16_t c = 0x0621; c <= 0x06D2; ++c) expected[c] = PersianChar::NOTUSED_CHAR;
+  for (const Group& group : groups) {
+    for (auto [first, last] : group.ranges) {
+      for (char16_t c = first; c <= last; ++c) expected[c] = group.joiningClass;
+    }
+  }
+  for (char16_t c = 0x0600; c < 0x0700; ++c) {
+    const uint16_t joiningClass = expected.count(c) ? expected[c] : PersianChar::NOTARABIC_CHAR;
+    EXPECT_EQ(Shaper().getCase(c), joiningClass) << std::hex << "U+" << unsigned(c);
+  }
 }
 
 TEST(PersianChar, NumberCharactersAreAsciiDigitsAndSigns) {
