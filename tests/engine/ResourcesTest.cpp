@@ -148,5 +148,6 @@ TEST_F(Content, AStandInPortraitShowsItsOnePictureForEveryAnimation) {
   portrait.SetAnimation(0, "idle-adi", true);
   EXPECT_EQ(portrait.animationName(), "idle-adi");
   EXPECT_EQ(portrait.skeleton()->PictureFor("idle-adi"), "portraits/standIn");
+  EXPECT_TRUE(t.resources.LoadSkeletonData("rahim_SkeletonData"));  // the shipped stand-ins
   EXPECT_TRUE(t.log.lines().empty());
 }
