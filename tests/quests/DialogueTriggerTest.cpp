@@ -158,6 +158,15 @@ TEST_F(DialogueTrigger, WalkToTriggerLeadsTheAvatarToItsPointAndKeepsTheQuest) {
   EXPECT_TRUE(cast().currentSpawnedCharacters.empty());
 }
 
+TEST_F(DialogueTrigger, AWalkToPointAlreadyReachedOnlySettles) {
+  town.Open(kQuest);
+  town.trigger(0).targetPoint = &town.avatar().transform();
+  ASSERT_TRUE(WalkIntoTrigger(0));
+  const double entered = town.game.world.time();
+  while (!town.DialogueOpen() && town.game.world.time() - entered < 2) town.game.Step();
+  EXPECT_NEAR(town.game.world.time() - entered, 0.5, 2 * TestWorld::kFrame);
+}
+
 TEST_F(DialogueTrigger, AnEmptyDialogueCompletesInTheFrameItStarts) {
   town.Open(kQuest);
   town.trigger(0).triggerDialogues = {};
