@@ -122,7 +122,9 @@ void GameManager::Load_AAlInnerHomeScene() {
 engine::Sequence GameManager::LoadSideScene(std::string_view name,
                                             void (GameManager::*followUp)()) {
   const engine::AsyncOperation loading = world().LoadSceneAdditive(name);
-  co_await engine::WaitUntil([loading] { return loading.isDone(); });
+  // Named first: g++ 12 destroys a temporary predicate of a co_await twice.
+  const auto loaded = [loading] { return loading.isDone(); };
+  co_await engine::WaitUntil(loaded);
   (this->*followUp)();
   if (initialCameraSetup && initialCameraSetup->initialCamera)
     initialCameraSetup->initialCamera->gameObject().SetActive(false);
