@@ -1,7 +1,8 @@
-// The engine's own cost per frame: the hooks of many components and the resumption of many
-// timed sequences, with nothing else in the world.
+// The engine's own cost per frame: the hooks of many components, the resumption of many
+// timed sequences, and the replacement of a big scene, with nothing else in the world.
 #include <benchmark/benchmark.h>
 
+#include "platform/BoxCollider.h"
 #include "platform/FakeClock.h"
 #include "platform/HeadlessAudio.h"
 #include "platform/Log.h"
@@ -73,6 +74,29 @@ void WaitingSequences(benchmark::State& state) {
   PerItem(state, "waiting_check");
 }
 BENCHMARK(WaitingSequences)->Unit(benchmark::kMicrosecond);
+
+// The frame that replaces a scene of ten thousand objects, each with a collider and a
+// component, by another one as big: teardown and build must stay linear in its size.
+void SceneReplacement(benchmark::State& state) {
+  Headless h;
+  const auto build = [](engine::Scene& s) {
+    for (int i = 0; i < kCount; ++i) {
+      engine::GameObject& go = s.CreateObject("prop");
+      go.AddComponent<engine::BoxCollider>();
+      go.AddComponent<Mover>();
+    }
+  };
+  h.world.RegisterScene("A", build);
+  h.world.RegisterScene("B", build);
+  bool toA = true;
+  for (auto _ : state) {
+    h.world.LoadScene(toA ? "A" : "B");
+    h.world.Step(kFrame);
+    toA = !toA;
+  }
+  PerItem(state, "object");
+}
+BENCHMARK(SceneReplacement)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -28,6 +28,7 @@ class Collider : public Component {
  private:
   friend class Physics;
   uint64_t physicsId_ = 0;
+  size_t physicsSlot_ = 0;     // index in the physics' list while active
   Rigidbody* body_ = nullptr;  // as the physics last saw it
 };
 

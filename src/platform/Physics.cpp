@@ -20,11 +20,13 @@ Physics::Contact Physics::MakeContact(Collider& x, Collider& y) {
 void Physics::Add(Collider& collider) {
   collider.physicsId_ = ++lastId_;
   collider.body_ = collider.attachedRigidbody();
+  collider.physicsSlot_ = colliders_.size();
   colliders_.push_back(&collider);
 }
 
 void Physics::Remove(Collider& collider) {
-  std::erase(colliders_, &collider);
+  colliders_[collider.physicsSlot_] = nullptr;  // the hole closes at the next step
+  holes_ = true;
   std::vector<Contact> ended;
   std::erase_if(contacts_, [&](const Contact& c) {
     if (c.a != &collider && c.b != &collider) return false;
@@ -46,11 +48,23 @@ void Physics::Add(Rigidbody& body) {
 void Physics::Remove(Rigidbody& body) {
   std::erase(bodies_, &body);
   bodiesDirty_ = true;
+  // Never left pointing at a body that may go. An unloading scene takes the body's colliders
+  // with it (hierarchies stay inside one scene), and walking them all per body would cost
+  // the square of the scene's size.
+  if (quiet_) return;
   for (Collider* c : colliders_)
-    if (c->body_ == &body) c->body_ = nullptr;  // never left pointing at a body that may go
+    if (c && c->body_ == &body) c->body_ = nullptr;
+}
+
+void Physics::CloseHoles() {
+  if (!holes_) return;
+  holes_ = false;
+  std::erase(colliders_, nullptr);
+  for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->physicsSlot_ = i;
 }
 
 void Physics::Step(float dt) {
+  CloseHoles();
   if (bodiesDirty_) RefreshBodies();
   MoveBodies(dt);
   Snapshot();
@@ -157,6 +171,7 @@ void Physics::Send(Collider& to, Collider& other, bool enter) {
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) const {
   std::optional<RaycastHit> nearest;
   for (Collider* c : colliders_) {
+    if (!c) continue;
     const auto distance = engine::Raycast(c->WorldShape(), ray);
     if (!distance || *distance > maxDistance) continue;
     if (!nearest || *distance < nearest->distance)

@@ -73,6 +73,7 @@ class Physics {
 
   static bool Before(const Contact& x, const Contact& y);
   static Contact MakeContact(Collider& x, Collider& y);
+  void CloseHoles();
   void RefreshBodies();
   void MoveBodies(float dt);
   void Snapshot();
@@ -84,12 +85,13 @@ class Physics {
   void Send(Collider& to, Collider& other, bool enter);
 
   World* world_;
-  std::vector<Collider*> colliders_;
+  std::vector<Collider*> colliders_;  // null where one left since the last step
   std::vector<Rigidbody*> bodies_;
   std::vector<Contact> contacts_;  // sorted by Before
   std::vector<Entry> entries_;     // this step's shapes
   uint64_t lastId_ = 0;
   bool bodiesDirty_ = false;
+  bool holes_ = false;
   bool quiet_ = false;
 };
 

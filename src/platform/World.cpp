@@ -82,14 +82,14 @@ void World::ForEachActive(F&& f) {
   const size_t count = components_.size();  // components created meanwhile wait for Start
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && !c->destroyRequested_ && c->activeNotified_) f(*c);
+    if (c->started_ && !c->destroyRequested_ && c->activeNotified_) f(*c);
   }
 }
 
 void World::RunStarts() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (!c || c->started_ || !c->activeNotified_ || c->destroyRequested_) continue;
+    if (c->started_ || !c->activeNotified_ || c->destroyRequested_) continue;
     c->started_ = true;
     c->Start();
   }
@@ -222,15 +222,21 @@ void World::FlushDestroys() {
     for (auto& ref : objects)
       if (GameObject* go = ref.get()) DestroyNow(*go);
   }
-  std::erase(components_, nullptr);
 }
 
+// Hooks only: the component stays listed (and alive) until ForgetTornDown, so that handlers
+// running meanwhile may still search the lists.
 void World::TeardownComponent(Component& c) {
+  if (c.destroyRequested_) return;
   c.destroyRequested_ = true;
   SyncComponent(c);
   c.StopAllSequences();
   if (c.awoken_) c.OnDestroy();
-  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+}
+
+// One pass over the list, however many went: unloading a big scene stays linear.
+void World::ForgetTornDown() {
+  std::erase_if(components_, [](const Component* c) { return c->destroyRequested_; });
 }
 
 void World::TeardownObjects(const std::vector<GameObject*>& objects) {
@@ -242,6 +248,7 @@ void World::TeardownObjects(const std::vector<GameObject*>& objects) {
 
 void World::DestroyComponentNow(Component& c) {
   TeardownComponent(c);
+  ForgetTornDown();
   auto& list = c.gameObject_->components_;
   std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
@@ -249,6 +256,7 @@ void World::DestroyComponentNow(Component& c) {
 void World::DestroyNow(GameObject& root) {
   const std::vector<GameObject*> subtree = Subtree(root);
   TeardownObjects(subtree);
+  ForgetTornDown();
   root.transform().DetachFromParent();
   auto& objects = root.scene().objects_;
   std::erase_if(objects, [&](const std::unique_ptr<GameObject>& go) {
@@ -349,12 +357,12 @@ void World::UnloadNow(Scene& scene) {
   physics_.SetQuiet(true);
   for (GameObject* root : scene.rootObjects()) TeardownObjects(Subtree(*root));
   physics_.SetQuiet(false);
+  ForgetTornDown();
   scene.objects_.clear();
   if (&scene == persistent_.get()) return;
   if (active_ == &scene) active_ = nullptr;
   std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
   if (!active_ && !scenes_.empty()) active_ = scenes_.front().get();
-  std::erase(components_, nullptr);
 }
 
 Scene* World::FindScene(std::string_view name) const {

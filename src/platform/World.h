@@ -172,6 +172,7 @@ class World {
   void DestroyNow(GameObject& go);
   void DestroyComponentNow(Component& c);
   void TeardownComponent(Component& c);
+  void ForgetTornDown();
   void TeardownObjects(const std::vector<GameObject*>& objects);
   void BuildScene(const std::string& name, bool additive);
   void UnloadNow(Scene& scene);
@@ -188,7 +189,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
 
-  std::vector<Component*> components_;  // creation order; null where destroyed
+  std::vector<Component*> components_;  // creation order; torn-down ones leave before freeing
   std::vector<std::shared_ptr<SequenceRun>> runs_;
   std::vector<Component*> pendingAwake_;
   std::vector<Ref<GameObject>> destroyObjects_;
@@ -205,7 +206,7 @@ class World {
 };
 
 inline bool World::Findable(const Component* c, bool includeInactive) {
-  return c && !c->destroyRequested_ && (includeInactive || c->isActiveAndEnabled());
+  return !c->destroyRequested_ && (includeInactive || c->isActiveAndEnabled());
 }
 
 template <class T>

@@ -126,3 +126,27 @@ TEST(Lifecycle, RefsToDestroyedComponentsReadEmptyAndLoopsSkipThem) {
     if (r) alive.push_back(r->gameObject().name);
   EXPECT_EQ(alive, (std::vector<std::string>{"a", "c"}));
 }
+
+TEST(Lifecycle, SearchesFromOnDestroyNoLongerFindWhatIsBeingTornDown) {
+  struct Searcher : Component {
+    std::vector<size_t>* seen = nullptr;
+    void OnDestroy() override { seen->push_back(world().FindObjectsOfType<Searcher>().size()); }
+  };
+  std::vector<size_t> seen;
+  TestWorld t;
+  t.world.RegisterScene("Town", [&](engine::Scene& s) {
+    for (const char* n : {"a", "b", "c"}) s.CreateObject(n).AddComponent<Searcher>().seen = &seen;
+  });
+  t.world.RegisterScene("Menu", [](engine::Scene&) {});
+  t.world.LoadScene("Town");
+  t.Step();
+  GameObject& keeper = t.world.CreateObject("keeper");
+  keeper.AddComponent<Searcher>().seen = &seen;
+  t.world.DontDestroyOnLoad(keeper);
+  t.world.Destroy(*t.world.Find("b"));
+  t.Step();
+  t.world.LoadScene("Menu");
+  t.Step();
+  EXPECT_EQ(seen, (std::vector<size_t>{3, 2, 1}));
+  EXPECT_EQ(t.world.FindObjectsOfType<Searcher>().size(), 1u);
+}
