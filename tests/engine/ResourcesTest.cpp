@@ -90,6 +90,10 @@ TEST_F(Content, ClipsAreFoundByNameWithTheirLengthAndShared) {
   ASSERT_TRUE(theme);
   EXPECT_DOUBLE_EQ(theme->length, 3.0);
   EXPECT_TRUE(log.lines().empty());
+  TestWorld shipped;
+  const auto footstep = shipped.resources.LoadAudioClip("sfx/footstep");
+  ASSERT_TRUE(footstep);
+  EXPECT_GT(footstep->length, 0);
 }
 
 TEST_F(Content, MissingOrUnreadableResourcesGiveNullAndOneClearLine) {
