@@ -14,7 +14,7 @@ void BuildTownCharacters(const SceneParts& parts, GameplayTown& town) {
   characters.distanceToRemove = parts.Number("characterManager", "distanceToRemove", 60);
 
   engine::GameObject& coins =
-      parts.Widget("coinText", {260, 80}, {1760, 1020}, &town.hud->transform());
+      parts.Widget("coinText", {260, 80}, {170, 1020}, &town.hud->transform());
   coins.AddComponent<CoinManager>()._coinText = &coins.AddComponent<engine::Text>();
   scene.CreateObject("shagerdManager").AddComponent<Shagerd_M>();
 }

@@ -29,14 +29,18 @@ void TakeAudio(const SceneParts& parts, GameManager& gm) {
 
 void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm) {
   engine::Transform* hud = &town.hud->transform();
+  // Tutorials, highlights and panels of later features: a tinted box with its label.
   const auto mark = [&](const char* name, engine::Vector2 size, engine::Vector2 at) {
-    return engine::Ref<engine::GameObject>(
-        Panel(parts, name, size, at, {1, 0.85f, 0.3f, 0.9f}, hud));
+    engine::GameObject& go = Panel(parts, name, size, at, {1, 0.85f, 0.3f, 0.9f}, hud);
+    go.AddComponent<engine::RtlText>().SetText(parts.Label(name));
+    return engine::Ref<engine::GameObject>(go);
   };
+  // The shop highlight is a glow behind the shop button, so it comes first.
+  gm.maghazeHighlight =
+      &Panel(parts, "maghazeHighlight", {340, 150}, {1650, 560}, {1, 0.85f, 0.3f, 0.5f}, hud);
   gm.goWork_UIBtn =
       &LabelledButton(parts, "goWork_UIBtn", {300, 110}, {1650, 420}, hud).gameObject();
   gm.goShop_Btn = &LabelledButton(parts, "goShop_Btn", {300, 110}, {1650, 560}, hud).gameObject();
-  gm.maghazeHighlight = mark("maghazeHighlight", {340, 150}, {1650, 560});
   gm.qotbTutorial = mark("qotbTutorial", {500, 120}, {960, 900});
   gm.workTutorial = mark("workTutorial", {500, 120}, {960, 900});
   gm.buyTutorial = mark("buyTutorial", {500, 120}, {960, 900});

@@ -29,20 +29,24 @@ engine::RectTransform& PortraitPlace(const SceneParts& parts, std::string_view n
 void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager) {
   engine::GameObject& box = parts.Widget("dialogueBox", {1920, 420}, {960, 210});
   manager.animator = &box.AddComponent<engine::Animator>();
+  manager.animator->SetBool("isClose", true);  // the box starts closed
   engine::Transform* root = &box.transform();
+  // Positions from here on are offsets from the box's centre. The figure stands behind the
+  // text, its feet at its pivot; lines move its parent to their side's place.
+  manager.leftPos = &PortraitPlace(parts, "leftPos", {-600, 210}, root);
+  manager.rightPos = &PortraitPlace(parts, "rightPos", {600, 210}, root);
+  engine::GameObject& holder = parts.Widget("characterHolder", {10, 10}, {-600, 210}, root);
+  manager.characterHolder = &holder;
+  engine::GameObject& figure =
+      parts.Widget("portrait", {2500, 3500}, {0, -450}, &holder.transform());
+  figure.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0};
+  figure.transform().SetLocalScale({0.2f, 0.2f, 1});
+  manager.skeletonGraphic = &figure.AddComponent<engine::Portrait>();
   manager.bg_dialogue =
-      Panel(parts, "bg_dialogue", {1500, 300}, {960, 170}, {0.05f, 0.05f, 0.08f, 0.85f}, root)
+      Panel(parts, "bg_dialogue", {1500, 300}, {0, -40}, {0.05f, 0.05f, 0.08f, 0.85f}, root)
           .GetComponent<engine::Image>();
   manager.dialoguePlace =
-      &parts.Widget("dialoguePlace", {1300, 240}, {960, 170}, root).AddComponent<engine::RtlText>();
-  engine::GameObject& holder = parts.Widget("characterHolder", {600, 800}, {960, 400}, root);
-  manager.characterHolder = &holder;
-  // Lines move the portrait's parent to their side, so the figure sits on a child of its own.
-  engine::GameObject& figure =
-      parts.Widget("portrait", {600, 800}, {960, 400}, &holder.transform());
-  manager.skeletonGraphic = &figure.AddComponent<engine::Portrait>();
-  manager.leftPos = &PortraitPlace(parts, "leftPos", {360, 420}, root);
-  manager.rightPos = &PortraitPlace(parts, "rightPos", {1560, 420}, root);
+      &parts.Widget("dialoguePlace", {1000, 240}, {0, -40}, root).AddComponent<engine::RtlText>();
   manager.dialogue_AudioSource = &box.AddComponent<engine::AudioSource>();
 }
 

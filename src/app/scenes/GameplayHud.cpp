@@ -4,6 +4,7 @@
 #include "platform/Animator.h"
 #include "platform/FloatingJoystick.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/RtlText.h"
 #include "quests/New_QuestPanel.h"
 
@@ -25,16 +26,16 @@ void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
   New_QuestPanel& questPanel = panel.AddComponent<New_QuestPanel>();
   engine::Transform* root = &panel.transform();
   questPanel.questSprite =
-      &parts.Widget("questSprite", {260, 260}, {700, 640}, root).AddComponent<engine::Image>();
+      &parts.Widget("questSprite", {260, 260}, {-260, 100}, root).AddComponent<engine::Image>();
   const auto text = [&](const char* name, engine::Vector2 at) {
     return &parts.Widget(name, {560, 90}, at, root).AddComponent<engine::RtlText>();
   };
-  questPanel.questInfoText = text("questInfoText", {1120, 680});
-  questPanel.coinRequirementText = text("coinRequirementText", {1120, 520});
-  questPanel.coinRequirementText_Ads = text("coinRequirementText_Ads", {1120, 430});
-  town.acceptButton = &LabelledButton(parts, "acceptButton", {320, 110}, {1200, 300}, root);
-  OnClick(LabelledButton(parts, "closeQuestPanelButton", {320, 110}, {720, 300}, root), questPanel,
-          &New_QuestPanel::ClosePanel);
+  questPanel.questInfoText = text("questInfoText", {160, 140});
+  questPanel.coinRequirementText = text("coinRequirementText", {160, -20});
+  questPanel.coinRequirementText_Ads = text("coinRequirementText_Ads", {160, -110});
+  town.acceptButton = &LabelledButton(parts, "acceptButton", {320, 110}, {240, -240}, root);
+  OnClick(LabelledButton(parts, "closeQuestPanelButton", {320, 110}, {-240, -240}, root),
+          questPanel, &New_QuestPanel::ClosePanel);
   panel.SetActive(false);
   town.questPanel = &questPanel;
 }
@@ -43,7 +44,7 @@ void BuildShopPanel(const SceneParts& parts, GameplayTown& town) {
   engine::GameObject& panel = Panel(parts, "shopPanel", {1000, 640}, {960, 540}, kPanelColor);
   panel.AddComponent<engine::RtlText>().SetText(parts.Label("shopPanel"));
   engine::Button& close =
-      LabelledButton(parts, "closeShopButton", {320, 110}, {960, 320}, &panel.transform());
+      LabelledButton(parts, "closeShopButton", {320, 110}, {0, -220}, &panel.transform());
   close.onClick.Subscribe([ref = engine::Ref<engine::GameObject>(panel)] {
     if (ref) ref->SetActive(false);
   });
@@ -53,14 +54,16 @@ void BuildShopPanel(const SceneParts& parts, GameplayTown& town) {
 }  // namespace
 
 void BuildTownHud(const SceneParts& parts, GameplayTown& town) {
-  engine::GameObject& hud = parts.Widget("hud", {1920, 1080});
+  // The HUD covers the screen from its origin, so its elements' positions are screen points.
+  engine::GameObject& hud = parts.Widget("hud", {1920, 1080}, {0, 0});
+  hud.GetComponent<engine::RectTransform>()->pivot = {0, 0};
   hud.AddComponent<engine::Animator>();
   town.hud = &hud;
   engine::Transform* root = &hud.transform();
   engine::GameObject& joystick = parts.Widget("joystick", {960, 1080}, {480, 540}, root);
   town.joystick = &joystick.AddComponent<engine::FloatingJoystick>();
   BuildQuestButtons(parts, town, root);
-  town.currentQuestText = &parts.Widget("currentQuestText", {900, 80}, {1400, 1020}, root)
+  town.currentQuestText = &parts.Widget("currentQuestText", {900, 80}, {1430, 1020}, root)
                                .AddComponent<engine::RtlText>();
   BuildQuestPanel(parts, town);
   BuildShopPanel(parts, town);

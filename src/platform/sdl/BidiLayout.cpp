@@ -3,6 +3,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine::sdl {
 namespace {
@@ -58,7 +59,7 @@ float LineWidth(std::u32string_view text, const Levels& levels, size_t begin, si
 // down to the lowest odd one.
 TextLine VisualLine(std::u32string_view text, const Levels& levels, size_t begin, size_t end) {
   std::vector<LevelRun> runs = LevelRuns(levels, begin, end);
-  FriBidiLevel highest = 0, lowestOdd = 255;
+  FriBidiLevel highest = 0, lowestOdd = std::numeric_limits<FriBidiLevel>::max();
   for (const LevelRun& r : runs) {
     highest = std::max(highest, r.level);
     if (r.level & 1) lowestOdd = std::min(lowestOdd, r.level);

@@ -60,7 +60,9 @@ void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held
   const GameObject& go = rect.gameObject();
   if (HiddenByAnimator(go)) return;
   const SDL_Rect box = TargetBox(rect.screenRect());
-  const bool mirrored = go.transform().localScale().x < 0;
+  // Mirrored by a negative x scale or by a half turn about the vertical axis.
+  const Transform& t = go.transform();
+  const bool mirrored = (t.localRotation() * Vector3{1, 0, 0}).x * t.localScale().x < 0;
   const float dim = ButtonDim(go, held);
   if (const Image* image = go.GetComponent<Image>(); image && image->isActiveAndEnabled()) {
     if (image->sprite.empty()) {

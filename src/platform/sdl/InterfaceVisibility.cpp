@@ -8,7 +8,10 @@ namespace engine::sdl {
 bool HiddenByAnimator(const GameObject& element) {
   for (const Transform* t = &element.transform(); t; t = t->parent()) {
     const Animator* animator = t->gameObject().GetComponent<Animator>();
-    if (animator && animator->isActiveAndEnabled() && animator->GetBool("disappear")) return true;
+    // The HUD hides by "disappear", the dialogue box by "isClose".
+    if (animator && animator->isActiveAndEnabled() &&
+        (animator->GetBool("disappear") || animator->GetBool("isClose")))
+      return true;
   }
   return false;
 }
