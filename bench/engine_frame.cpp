@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Resources.h"
+#include "platform/Rigidbody.h"
 #include "platform/SeededRandom.h"
 #include "platform/World.h"
 
@@ -74,6 +75,28 @@ void WaitingSequences(benchmark::State& state) {
   PerItem(state, "waiting_check");
 }
 BENCHMARK(WaitingSequences)->Unit(benchmark::kMicrosecond);
+
+// Physics of a crowded town: ten thousand walls and trigger volumes on a grid, a hundred
+// walking figures among them, one fixed step per frame.
+void PhysicsAmongColliders(benchmark::State& state) {
+  Headless h;
+  for (int i = 0; i < kCount; ++i) {
+    engine::GameObject& go = h.world.CreateObject("prop");
+    go.transform().SetPosition(
+        {static_cast<float>(i % 100) * 3, 0, static_cast<float>(i / 100) * 3});
+    go.AddComponent<engine::BoxCollider>().isTrigger = i % 2 == 0;
+  }
+  for (int i = 0; i < 100; ++i) {
+    engine::GameObject& figure = h.world.CreateObject("figure");
+    figure.transform().SetPosition({1.5f + static_cast<float>(i) * 3, 0, 1.5f});
+    figure.AddComponent<engine::BoxCollider>();
+    figure.AddComponent<engine::Rigidbody>().velocity = {0, 0, 1};
+  }
+  h.world.Step(kFrame);
+  for (auto _ : state) h.world.Step(engine::World::kFixedDeltaTime);
+  PerItem(state, "collider");
+}
+BENCHMARK(PhysicsAmongColliders)->Unit(benchmark::kMicrosecond);
 
 // The frame that replaces a scene of ten thousand objects, each with a collider and a
 // component, by another one as big: teardown and build must stay linear in its size.

@@ -8,9 +8,27 @@
 
 namespace engine {
 
+// Colliders and bodies leave their lists as holes, closed in one pass at the next step, so
+// that tearing down a big scene stays linear.
+template <class T>
+void Physics::CloseHolesIn(std::vector<T*>& list) {
+  std::erase(list, nullptr);
+  for (size_t i = 0; i < list.size(); ++i) list[i]->physicsSlot_ = i;
+}
+
 bool Physics::Before(const Contact& x, const Contact& y) {
   if (x.a->physicsId_ != y.a->physicsId_) return x.a->physicsId_ < y.a->physicsId_;
   return x.b->physicsId_ < y.b->physicsId_;
+}
+
+float Physics::Bound(const Shape& s) {
+  return s.kind == Shape::Kind::Sphere ? s.radius : s.halfExtents.Magnitude();
+}
+
+// Most pairs are far apart; their bounding spheres tell so before the exact test.
+bool Physics::Near(const Entry& a, const Entry& b) {
+  const float reach = a.bound + b.bound;
+  return (a.shape.center - b.shape.center).SqrMagnitude() <= reach * reach;
 }
 
 Physics::Contact Physics::MakeContact(Collider& x, Collider& y) {
@@ -25,7 +43,7 @@ void Physics::Add(Collider& collider) {
 }
 
 void Physics::Remove(Collider& collider) {
-  colliders_[collider.physicsSlot_] = nullptr;  // the hole closes at the next step
+  colliders_[collider.physicsSlot_] = nullptr;
   holes_ = true;
   std::vector<Contact> ended;
   std::erase_if(contacts_, [&](const Contact& c) {
@@ -41,12 +59,14 @@ void Physics::Remove(Collider& collider) {
 }
 
 void Physics::Add(Rigidbody& body) {
+  body.physicsSlot_ = bodies_.size();
   bodies_.push_back(&body);
   bodiesDirty_ = true;
 }
 
 void Physics::Remove(Rigidbody& body) {
-  std::erase(bodies_, &body);
+  bodies_[body.physicsSlot_] = nullptr;
+  holes_ = true;
   bodiesDirty_ = true;
   // Never left pointing at a body that may go. An unloading scene takes the body's colliders
   // with it (hierarchies stay inside one scene), and walking them all per body would cost
@@ -59,8 +79,8 @@ void Physics::Remove(Rigidbody& body) {
 void Physics::CloseHoles() {
   if (!holes_) return;
   holes_ = false;
-  std::erase(colliders_, nullptr);
-  for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->physicsSlot_ = i;
+  CloseHolesIn(colliders_);
+  CloseHolesIn(bodies_);
 }
 
 void Physics::Step(float dt) {
@@ -84,15 +104,21 @@ void Physics::MoveBodies(float dt) {
 
 void Physics::Snapshot() {
   entries_.clear();
-  for (Collider* c : colliders_) entries_.push_back({c, c->WorldShape(), c->body_, c->isTrigger});
+  for (Collider* c : colliders_) {
+    const Shape shape = c->WorldShape();
+    entries_.push_back({c, shape, c->body_, c->isTrigger, Bound(shape)});
+  }
 }
 
 void Physics::PushOutOfBlockers() {
+  std::vector<const Entry*> blockers;
+  for (const Entry& e : entries_)
+    if (!e.body && !e.trigger) blockers.push_back(&e);
   for (Entry& mover : entries_) {
     if (!mover.body || mover.trigger) continue;
-    for (const Entry& blocker : entries_) {
-      if (blocker.body || blocker.trigger) continue;
-      const Vector3 push = GroundPushOut(mover.shape, blocker.shape);
+    for (const Entry* blocker : blockers) {
+      if (!Near(mover, *blocker)) continue;
+      const Vector3 push = GroundPushOut(mover.shape, blocker->shape);
       if (push == Vector3::Zero()) continue;
       mover.body->transform().Translate(push);
       mover.shape = mover.collider->WorldShape();
@@ -111,7 +137,8 @@ std::vector<Physics::Contact> Physics::Touching() const {
     if (&m == &o || o.body == m.body || (!m.trigger && !o.trigger)) return;
     // Two movers would each find the pair: the one with the lower id keeps it.
     if (o.body && o.collider->physicsId_ < m.collider->physicsId_) return;
-    if (Overlaps(m.shape, o.shape)) touching.push_back(MakeContact(*m.collider, *o.collider));
+    if (Near(m, o) && Overlaps(m.shape, o.shape))
+      touching.push_back(MakeContact(*m.collider, *o.collider));
   };
   for (const Entry& m : entries_) {
     if (!m.body) continue;

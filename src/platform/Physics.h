@@ -63,6 +63,7 @@ class Physics {
     Shape shape;
     Rigidbody* body;
     bool trigger;
+    float bound;  // radius of a sphere around the shape, for a cheap first test
   };
   struct Contact {
     Collider* a;  // the one with the lower id
@@ -72,7 +73,11 @@ class Physics {
   };
 
   static bool Before(const Contact& x, const Contact& y);
+  static bool Near(const Entry& a, const Entry& b);
+  static float Bound(const Shape& s);
   static Contact MakeContact(Collider& x, Collider& y);
+  template <class T>
+  static void CloseHolesIn(std::vector<T*>& list);
   void CloseHoles();
   void RefreshBodies();
   void MoveBodies(float dt);
@@ -86,9 +91,9 @@ class Physics {
 
   World* world_;
   std::vector<Collider*> colliders_;  // null where one left since the last step
-  std::vector<Rigidbody*> bodies_;
-  std::vector<Contact> contacts_;  // sorted by Before
-  std::vector<Entry> entries_;     // this step's shapes
+  std::vector<Rigidbody*> bodies_;    // likewise
+  std::vector<Contact> contacts_;     // sorted by Before
+  std::vector<Entry> entries_;        // this step's shapes
   uint64_t lastId_ = 0;
   bool bodiesDirty_ = false;
   bool holes_ = false;

@@ -17,6 +17,10 @@ class Rigidbody : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class Physics;
+  size_t physicsSlot_ = 0;  // index in the physics' list while active
 };
 
 }  // namespace engine
