@@ -33,7 +33,7 @@ std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::strin
   game->clock_ = std::make_unique<engine::SystemClock>();
   game->world_ = std::make_unique<engine::World>(engine::Services{
       *game->store_, game->log_, *game->audio_, *game->resources_, *game->random_, *game->clock_});
-  RegisterTownScenes(*game->world_, *game->content_);
+  RegisterTownScenes(*game->world_, *game->content_, game->saveNotice_);
   // Checkpoints wait for scene changes, where a short stall is hidden by the black page.
   game->world_->sceneLoaded.Subscribe([sqlite](const std::string&) { sqlite->Checkpoint(); });
   return game;

@@ -8,6 +8,7 @@
 #include "flow/Menu.h"
 #include "flow/SceneNames.h"
 #include "platform/Button.h"
+#include "platform/RtlText.h"
 #include "quests/New_QuestManager.h"
 #include "support/Town.h"
 
@@ -74,6 +75,21 @@ TEST(NewGame, OpeningDialogueEndsAtQuestOneWithTheAvatarAtQuestZerosSpawn) {
   EXPECT_TRUE(GameManager::Instance->isPlayerSpawned);
   EXPECT_EQ(GameManager::Instance->player->transform().position(),
             town.content().quests[0].questSpawnPoint);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NewGame, MenuTellsThePlayerAboutAReplacedSave) {
+  Town quiet;
+  quiet.Open(scenes::kMenu);
+  EXPECT_EQ(quiet.world.Find("saveNotice"), nullptr);
+  Town told(ContentDir(), "the save was replaced");
+  told.Open(scenes::kMenu);
+  engine::GameObject* notice = told.world.Find("saveNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->GetComponent<engine::RtlText>()->text, "the save was replaced");
 }
 
 }  // namespace

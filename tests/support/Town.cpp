@@ -5,9 +5,10 @@
 #include "app/scenes/TownScenes.h"
 #include "flow/SceneNames.h"
 
-Town::Town(const std::string& contentDir) : loaded_(content::LoadContent(contentDir)) {
+Town::Town(const std::string& contentDir, std::string saveNotice)
+    : loaded_(content::LoadContent(contentDir)) {
   if (!loaded_.ok()) throw std::runtime_error("content does not load: " + contentDir);
-  RegisterTownScenes(world, *loaded_.content);
+  RegisterTownScenes(world, *loaded_.content, std::move(saveNotice));
 }
 
 void Town::Open(std::string_view scene) {

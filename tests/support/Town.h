@@ -10,7 +10,7 @@
 // registered, the saved store in memory.
 class Town : public TestWorld {
  public:
-  explicit Town(const std::string& contentDir = ContentDir());
+  explicit Town(const std::string& contentDir = ContentDir(), std::string saveNotice = {});
 
   const content::Content& content() const { return *loaded_.content; }
   // Opens a scene the way the game does and steps one frame so it exists.

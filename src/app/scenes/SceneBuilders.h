@@ -7,7 +7,8 @@
 
 // Builders of the game's scenes; each fills the freshly opened scene.
 void BuildStartup(engine::Scene& scene, const content::Content& content);
-void BuildMenu(engine::Scene& scene, const content::Content& content);
+void BuildMenu(engine::Scene& scene, const content::Content& content,
+               const std::string& saveNotice);
 void BuildGameplay(engine::Scene& scene, const content::Content& content);
 void BuildHomeYard(engine::Scene& scene, const content::Content& content);
 void BuildHomeInner(engine::Scene& scene, const content::Content& content);

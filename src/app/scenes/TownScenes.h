@@ -3,5 +3,9 @@
 #include "content/Content.h"
 #include "platform/World.h"
 
-// Registers every scene of the game with its builder. The content outlives the world.
-void RegisterTownScenes(engine::World& world, const content::Content& content);
+#include <string>
+
+// Registers every scene of the game with its builder. The content outlives the world. The
+// menu shows `saveNotice` when there is one (a damaged save was replaced, say).
+void RegisterTownScenes(engine::World& world, const content::Content& content,
+                        std::string saveNotice = {});
