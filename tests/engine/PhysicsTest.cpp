@@ -152,6 +152,11 @@ TEST(Physics, UnloadingASceneEndsItsContactsQuietly) {
 
 TEST(Physics, ABodyMovesByItsVelocityUntilStopped) {
   Place t;
+  GameObject& gone = t.world.CreateObject("gone");  // listed before the player's body
+  gone.AddComponent<Rigidbody>();
+  t.Step();
+  t.world.Destroy(gone);
+  t.Step();
   t.body.velocity = {1, 0, 0};
   t.RunFor(1.0);
   EXPECT_NEAR(t.player.transform().position().x, 1.0f, 0.021f);
