@@ -111,6 +111,21 @@ void CheckMovingLines(const LoadedContent& loaded, Diagnostics& out) {
                               std::to_string(moving)));
 }
 
+// A conversation-only quest completes after its opening dialogue, so a side-scene flag beside
+// it never takes the player anywhere.
+void CheckUnreachedScenes(const LoadedContent& loaded, Diagnostics& out) {
+  const Content& c = *loaded.content;
+  for (std::size_t i = 0; i < c.quests.size(); ++i) {
+    const New_QuestData& q = c.quests[i];
+    const bool visits = q.isAtHome_Yard || q.isAtHome_Inner || q.isAtHome_AAL || q.isEndPart;
+    if (!q.isOnlyDialogue || !visits || q.isBlackPageAppear || q.isAfterWhileAppear) continue;
+    out.push_back(loaded.At(files::Quests(c.dir), "/" + std::to_string(i) + "/isOnlyDialogue",
+                            "expected false on a quest that visits a side scene (the quest ends "
+                            "with its opening dialogue and the scene never opens), found true",
+                            Diagnostic::Severity::Warning));
+  }
+}
+
 void CollectUsed(const DialogueList& list, std::set<const Vorra_DialogueData*>& used) {
   used.insert(list.begin(), list.end());
 }
@@ -147,6 +162,7 @@ void CheckQuests(const LoadedContent& loaded, Diagnostics& out) {
   CheckOpening(loaded, out);
   CheckParallelLists(loaded, out);
   CheckMovingLines(loaded, out);
+  CheckUnreachedScenes(loaded, out);
   CheckUnusedDialogues(loaded, out);
 }
 

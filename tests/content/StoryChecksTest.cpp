@@ -94,6 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "quests.json: warning: /3: expected the four charactersBetween... lists of "
                    "one length, found 1, 1, 1, 0 (the characters are skipped)"},
+        StoryFault{"ConversationOnlyQuestNeverReachesItsScene",
+                   [](const TempContent& c) {
+                     Quests(c, [](Json& q) {
+                       q[2]["isOnlyDialogue"] = true;
+                       q[2]["isAtHome_Yard"] = true;
+                     });
+                   },
+                   "quests.json: warning: /2/isOnlyDialogue: expected false on a quest that "
+                   "visits a side scene (the quest ends with its opening dialogue and the scene "
+                   "never opens), found true"},
         StoryFault{"ThreeMovingLinesInQuest36",
                    [](const TempContent& c) {
                      Quests(c, [](Json& q) {
