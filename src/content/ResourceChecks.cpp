@@ -1,27 +1,42 @@
 #include <set>
 
 #include "content/Checks.h"
-#include "content/Resources.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace content {
 namespace {
+
+using engine::ResourceKind;
 
 // Reports each missing resource once, at its first use.
 class ResourceChecker {
  public:
   ResourceChecker(const LoadedContent& loaded, Diagnostics& out)
-      : loaded_(loaded), dir_(loaded.content->dir), out_(out) {}
+      : loaded_(loaded), resources_(loaded.content->dir, quiet_), out_(out) {}
 
   void Need(ResourceKind kind, const std::string& name, const std::string& file,
             const std::string& pointer) {
     if (name.empty() || !reported_.insert({kind, name}).second) return;
-    if (FindResource(dir_, kind, name)) return;
-    out_.push_back(loaded_.At(file, pointer,
-                              "expected the " + std::string(ResourceKindName(kind)) + " " +
-                                  Expected(kind, name) + ", found none"));
+    if (resources_.Exists(kind, name)) return;
+    out_.push_back(
+        loaded_.At(file, pointer,
+                   "expected the " + KindName(kind) + " " + Expected(kind, name) + ", found none"));
   }
 
  private:
+  static std::string KindName(ResourceKind kind) {
+    switch (kind) {
+      case ResourceKind::Audio:
+        return "audio clip";
+      case ResourceKind::Picture:
+        return "picture";
+      case ResourceKind::Portrait:
+        return "portrait";
+    }
+    return "resource";
+  }
+
   static std::string Expected(ResourceKind kind, const std::string& name) {
     switch (kind) {
       case ResourceKind::Audio:
@@ -35,7 +50,8 @@ class ResourceChecker {
   }
 
   const LoadedContent& loaded_;
-  std::filesystem::path dir_;
+  engine::Log quiet_;  // Exists never logs; the checker reports in its own words
+  engine::Resources resources_;
   Diagnostics& out_;
   std::set<std::pair<ResourceKind, std::string>> reported_;
 };
