@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "platform/sdl/ArtLibrary.h"
 #include "platform/sdl/ScreenSpace.h"
+#include "platform/sdl/ScrolledPicture.h"
 
 namespace engine::sdl {
 namespace {
@@ -216,8 +217,7 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   const bool facesLeft = go.transform().forward().z < 0;
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &at, 0, nullptr,
-                    facesLeft ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  CopyScrolled(renderer_, texture, at, renderer.textureOffset, facesLeft);
 }
 
 void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
