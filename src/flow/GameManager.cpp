@@ -192,7 +192,7 @@ engine::Sequence GameManager::AfterBuyBlackPageSound() {
         });
   co_await engine::Wait(ClipSeconds(tir_O_Takhte_AudioSource));
   HideBlackPage();
-  co_await LoadSideScene(scenes::kYardAal, &GameManager::HideBlackPage);
+  Load_AAlHomeScene();
 }
 
 engine::Sequence GameManager::InteriorBlackPageSound() {

@@ -127,6 +127,7 @@ void New_QuestManager::StartQuest() {
   if (IsOneOf(currentQuestIndex(), {8, 23, 37, 40})) StopEarlierFollowers();
   if (currentQuestIndex() > QuestCount()) return;
   const int32_t previous = previousQuestIndex();
+  // A previous index past the list names no quest; reading it would run off the end.
   if (previous >= 0 && previous < QuestCount()) previousQuest = quests[previous];
   if (currentQuestIndex() == QuestCount()) {
     StartSequence(EndGame());
@@ -245,8 +246,8 @@ void New_QuestManager::AcceptQuest() {
   if (currentQuestIndex() >= QuestCount() || !currentQuest || !CoinManager::Instance) return;
   const New_QuestData& quest = *currentQuest;
   CoinManager& coins = *CoinManager::Instance;
-  if (questPanel) questPanel->ClosePanel();
   if (coins.Coins() < quest.coinRequirement) {
+    if (questPanel) questPanel->ClosePanel();
     if (quest.dontHaveEnoughCoinDialogues)
       PlayDialogues(quest.dontHaveEnoughCoinDialogues, [] { ShowShopPanel(); });
     else
@@ -256,6 +257,7 @@ void New_QuestManager::AcceptQuest() {
   coins.DecreaseCoin(quest.coinRequirement);
   if (GameManager::Instance && GameManager::Instance->acceptQuest_AudioSource)
     GameManager::Instance->acceptQuest_AudioSource->Play();
+  if (questPanel) questPanel->ClosePanel();
   if (!quest.afterBuyDialogues) {
     NextQuest();
   } else if (quest.isRingingAfterBuy) {

@@ -28,8 +28,7 @@ void SetPlayerSteering(bool enabled) {
 }
 
 void LockPlayer() {
-  SetPlayerSteering(false);
-  if (PlayerMovement* avatar = Avatar()) avatar->StopMovement();
+  if (GameManager::Instance) GameManager::Instance->DisablePlayerControl();
 }
 
 void UnlockPlayer() {

@@ -17,7 +17,8 @@ class Ref;
 // Steering off: joystick hidden, no movement. On: the reverse, with the joystick's input reset
 // so a push held meanwhile does not carry over.
 void SetPlayerSteering(bool enabled);
-// Lock: steering off and the avatar stopped. Unlock: steering on.
+// Lock: the town controller's DisablePlayerControl (steering off, avatar stopped). Unlock:
+// steering on.
 void LockPlayer();
 void UnlockPlayer();
 // The HUD is everything on screen but the dialogue box.
