@@ -195,3 +195,16 @@ TEST(QuestStart, FollowersOfEarlierQuestsStopAtQuest8) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuestStart, TheQuestPlaceIsTurnedByItsAnglesInDegrees) {
+  QuestTown town;
+  town.story[9].questRotation = {0, 90, 0};
+  town.Open(9);
+  const engine::Vector3 forward = town.quests().currentQuestTrigger->transform().forward();
+  EXPECT_NEAR(forward.x, 1, 1e-4);
+  EXPECT_NEAR(forward.z, 0, 1e-4);
+}
+
+}  // namespace
