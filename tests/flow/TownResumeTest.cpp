@@ -3,6 +3,7 @@
 #include "characters/PlayerMovement.h"
 #include "economy/ShopPart.h"
 #include "flow/GameManager.h"
+#include "platform/Button.h"
 #include "quests/New_QuestManager.h"
 #include "support/Town.h"
 
@@ -101,6 +102,25 @@ TEST(TownResume, EndOfTheListShowsTheEndingThenTheMenu) {
   EXPECT_EQ(town.world.activeScene()->name(), "Gameplay");
   town.RunFor(0.2);
   EXPECT_EQ(town.world.activeScene()->name(), "Menu");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TownButtons, ShopButtonOpensTheShopAndWorkButtonLeavesForTheMarket) {
+  Town town;
+  town.OpenTownAt(5);
+  town.Step();
+  GameManager& gm = *GameManager::Instance;
+  ASSERT_TRUE(gm.goShop_Btn->activeSelf());
+  ASSERT_TRUE(gm.goShop_Btn->GetComponent<engine::Button>()->Press());
+  EXPECT_TRUE(gm.shopPanel->gameObject().activeSelf());
+  gm.goWork_UIBtn->SetActive(true);
+  ASSERT_TRUE(gm.goWork_UIBtn->GetComponent<engine::Button>()->Press());
+  EXPECT_TRUE(gm.blackPage->activeSelf());
+  town.RunFor(3.05);
+  EXPECT_EQ(town.world.activeScene()->name(), "Market");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
 #include "characters/Vorra_CharacterBehaviour.h"
+#include "economy/ShopPart.h"
 #include "flow/GameManager.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -38,9 +39,14 @@ void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm)
   // The shop highlight is a glow behind the shop button, so it comes first.
   gm.maghazeHighlight =
       &Panel(parts, "maghazeHighlight", {340, 150}, {1650, 560}, {1, 0.85f, 0.3f, 0.5f}, hud);
-  gm.goWork_UIBtn =
-      &LabelledButton(parts, "goWork_UIBtn", {300, 110}, {1650, 420}, hud).gameObject();
-  gm.goShop_Btn = &LabelledButton(parts, "goShop_Btn", {300, 110}, {1650, 560}, hud).gameObject();
+  engine::Button& goWork = LabelledButton(parts, "goWork_UIBtn", {300, 110}, {1650, 420}, hud);
+  OnClick(goWork, gm, &GameManager::FadeAndReloadMarketScene);
+  gm.goWork_UIBtn = &goWork.gameObject();
+  engine::Button& goShop = LabelledButton(parts, "goShop_Btn", {300, 110}, {1650, 560}, hud);
+  goShop.onClick.Subscribe([shop = town.shopPanel] {
+    if (shop) shop->gameObject().SetActive(true);
+  });
+  gm.goShop_Btn = &goShop.gameObject();
   gm.qotbTutorial = mark("qotbTutorial", {500, 120}, {960, 900});
   gm.workTutorial = mark("workTutorial", {500, 120}, {960, 900});
   gm.buyTutorial = mark("buyTutorial", {500, 120}, {960, 900});
