@@ -108,5 +108,45 @@ TEST(RtlText, NumbersAreNotReversedLikeOneRightToLeftRun) {
   EXPECT_GT(DifferingPixels(*ours, *naive), ours->w * ours->h / 50);
 }
 
+// The rows of a picture with any letter in them, top to bottom; and whether every inked
+// pixel is white (but for the blender's rounding), so that a tint colours the letters evenly
+// to their edges.
+struct Ink {
+  int top = -1, bottom = -1;
+  bool white = true;
+};
+
+Ink InkOf(const SDL_Surface& s) {
+  Ink ink;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+      for (int shift : {0, 8, 16}) ink.white = ink.white && ((row[x] >> shift) & 0xff) >= 240;
+    }
+  }
+  return ink;
+}
+
+TEST(RtlText, WrappedLinesAreWhiteToTheirEdgesAndFitATwoLineBox) {
+  SdlSession session{true};
+  Log log;
+  FontSet fonts{log};
+  TextPainter painter{nullptr, fonts};
+  // A tutorial's label at the interface's size, in its 500 by 120 box less the margins.
+  SurfacePtr label =
+      painter.Render("قطب‌نما راه کار بعدی را نشان می‌دهد.",
+                     {36, 468, TextAlignment::Right, true});
+  ASSERT_TRUE(label);
+  const Ink ink = InkOf(*label);
+  ASSERT_GE(ink.top, 0);
+  EXPECT_TRUE(ink.white);
+  EXPECT_GT(ink.bottom - ink.top, 36) << "the label should take two lines";
+  EXPECT_LE(ink.bottom - ink.top + 1, 120) << "its two lines overflow the box";
+}
+
 }  // namespace
 }  // namespace engine::sdl

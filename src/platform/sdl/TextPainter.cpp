@@ -1,6 +1,7 @@
 #include "platform/sdl/TextPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Unicode.h"
 
@@ -19,10 +20,15 @@ bool IsNeutral(char32_t c) {
   return c < 0x80 && !IsLatinLetter(c);
 }
 
+// Lines of the Arabic face stand twice its size apart, too far for the interface's boxes.
+constexpr float kLineHeight = 1.6f;  // in pixel sizes
+
+// Clear white: white letters blended onto it keep their colour to their soft edges, where
+// clear black would darken them into a grey outline once tinted.
 SurfacePtr NewSurface(int width, int height) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                               SDL_PIXELFORMAT_ARGB8888));
-  if (s) SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  if (s) SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
   return s;
 }
 
@@ -129,9 +135,13 @@ SurfacePtr TextPainter::Render(std::string_view utf8, const TextStyle& style) {
     rows.push_back(parts.empty() ? NewSurface(0, 0) : Row(parts));
     width = std::max(width, rows.back()->w);
   }
-  int lineSkip = TTF_FontLineSkip(face);
-  for (const SurfacePtr& row : rows) lineSkip = std::max(lineSkip, row->h);
-  SurfacePtr block = NewSurface(width, lineSkip * static_cast<int>(rows.size()));
+  // Lines may overlap in the empty room above and below their letters.
+  const int lineSkip = std::min(TTF_FontLineSkip(face),
+                                static_cast<int>(std::lround(kLineHeight * style.pixelSize)));
+  int height = 0;
+  for (size_t i = 0; i < rows.size(); ++i)
+    height = std::max(height, static_cast<int>(i) * lineSkip + rows[i]->h);
+  SurfacePtr block = NewSurface(width, height);
   for (size_t i = 0; i < rows.size(); ++i) {
     SDL_Rect at{AlignedX(style.alignment, rows[i]->w, width), static_cast<int>(i) * lineSkip,
                 rows[i]->w, rows[i]->h};
