@@ -22,6 +22,8 @@ namespace {
 constexpr float kNear = 0.05f;
 constexpr float kFigureHeight = 2.4f;  // world units, for pictures without a blocker
 constexpr float kTile = 5;
+constexpr float kStandingHeight = 0.25f;  // feet higher than this are off the ground
+constexpr float kShadowDepth = 0.6f;
 constexpr SDL_Color kSky{150, 196, 230, 255};
 constexpr SDL_Color kBackdrop{24, 26, 34, 255};
 constexpr SDL_Color kGround[2] = {{196, 178, 138, 255}, {184, 165, 124, 255}};
@@ -172,11 +174,16 @@ void WorldPainter::DrawQuestPlaces(const World& world, const Camera& camera) {
   }
 }
 
+// A soft patch on the ground under what stands on it: as wide as its picture, but never
+// deeper than a figure's, so a wide building keeps it along its foot.
 void WorldPainter::DrawShadow(const Camera& camera, Vector3 foot, float radius) {
+  if (std::abs(foot.y) > kStandingHeight) return;
+  foot.y = 0.01f;
   const auto centre = Project(camera, foot);
   if (!centre) return;
   std::vector<SDL_Vertex> fan;
-  const std::vector<Vector3> rim = Circle(foot, Vector3::Right(), Vector3::Forward(), radius);
+  const std::vector<Vector3> rim = Circle(foot, Vector3::Right() * radius,
+                                          Vector3::Forward() * std::min(radius, kShadowDepth), 1);
   const SDL_Color shade{0, 0, 0, 70};
   for (size_t i = 0; i + 1 < rim.size(); ++i) {
     const auto a = Project(camera, rim[i]), b = Project(camera, rim[i + 1]);
@@ -202,7 +209,7 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
              texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && h > 0) {
     width = height * static_cast<float>(w) / static_cast<float>(h);
   }
-  if (!blocker) DrawShadow(camera, foot + Vector3{0, 0.01f, 0}, width * 0.35f);
+  if (!blocker) DrawShadow(camera, foot, width * 0.35f);
   const Vector3 lifted = foot + Vector3{0, Bob(world, go), 0};
   const auto base = Project(camera, lifted), top = Project(camera, lifted + Vector3{0, height, 0});
   if (!base || !top) return;
