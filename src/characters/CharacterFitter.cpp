@@ -13,8 +13,7 @@ void CharacterFitter::Start() {
   FitCharacterInContainer();
 }
 
-// Interface elements are placed on the screen directly, so "centred on its anchor" means the
-// picture's middle on the container's middle. A picture with no area is left as it is.
+// A picture with no area is left as it is.
 void CharacterFitter::FitCharacterInContainer() {
   if (!characterRect || !containerRect) return;
   const engine::Vector2 picture = characterRect->sizeDelta;
@@ -22,8 +21,5 @@ void CharacterFitter::FitCharacterInContainer() {
   if (picture.x <= 0 || picture.y <= 0) return;
   const float scale = std::min(frame.x / picture.x, frame.y / picture.y);
   characterRect->transform().SetLocalScale({scale, scale, 1});
-  const engine::Vector2 middle = containerRect->screenRect().center();
-  const engine::Vector2 pivotShift{(characterRect->pivot.x - 0.5f) * picture.x * scale,
-                                   (characterRect->pivot.y - 0.5f) * picture.y * scale};
-  characterRect->anchoredPosition = middle + pivotShift;
+  characterRect->anchoredPosition = {0, 0};
 }

@@ -14,7 +14,9 @@ class FadableObstacle : public engine::Component {
  public:
   static constexpr double kFadeSeconds = 0.3;
 
+  // Authored with the obstacle; the fade itself needs neither.
   bool IsBlocking = false;
+  engine::Ref<engine::Renderer> stencilWriteMaterial;
   bool applyToChildren = false;
 
   void OnRayHit();

@@ -202,9 +202,11 @@ engine::Sequence Vorra_DialogueManager::WalkingMonologue(DialogueList dialogues)
       const engine::AudioClipPtr voice = line.dialogueClip.empty()
                                              ? nullptr
                                              : world().resources().LoadAudioClip(line.dialogueClip);
-      if (voice && dialogue_AudioSource) {
-        dialogue_AudioSource->clip = voice;
-        dialogue_AudioSource->Play();
+      if (voice) {
+        if (dialogue_AudioSource) {
+          dialogue_AudioSource->clip = voice;
+          dialogue_AudioSource->Play();
+        }
         co_await engine::Wait(voice->length);
       }
       co_await engine::Wait(kMonologueGapSeconds);

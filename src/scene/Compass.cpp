@@ -5,6 +5,7 @@
 void Compass::Update() {
   if (targets.empty() || !player) return;
   const int32_t count = static_cast<int32_t>(targets.size());
+  // An index left outside a shortened list starts the round again.
   if (currentTargetIndex < 0 || currentTargetIndex >= count) currentTargetIndex = 0;
   const engine::Ref<engine::GameObject>& target = targets[currentTargetIndex];
   if (!target || !target->activeInHierarchy()) {

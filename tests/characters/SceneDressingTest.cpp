@@ -141,17 +141,19 @@ TEST(CharacterFitter, ScalesThePictureToFitItsFrameAndCentresIt) {
   for (const FitCase& c : {FitCase{{200, 100}, {100, 100}, 0.5f}, FitCase{{50, 100}, {100, 100}, 1},
                            FitCase{{10, 10}, {300, 60}, 6}}) {
     TestWorld t;
-    engine::GameObject& picture = t.world.CreateObject("portrait");
-    auto& pictureRect = picture.AddComponent<engine::RectTransform>();
-    pictureRect.sizeDelta = c.picture;
-    pictureRect.anchoredPosition = {5, 5};
     engine::GameObject& frame = t.world.CreateObject("frame");
     auto& frameRect = frame.AddComponent<engine::RectTransform>();
     frameRect.sizeDelta = c.frame;
     frameRect.anchoredPosition = {300, 200};
+    engine::GameObject& picture = t.world.CreateObject("portrait");
+    picture.transform().SetParent(&frame.transform());
+    auto& pictureRect = picture.AddComponent<engine::RectTransform>();
+    pictureRect.sizeDelta = c.picture;
+    pictureRect.anchoredPosition = {5, 5};
     frame.AddComponent<CharacterFitter>().characterRect = &pictureRect;
     t.Step();
     EXPECT_EQ(picture.transform().localScale(), (engine::Vector3{c.scale, c.scale, 1}));
+    EXPECT_EQ(pictureRect.anchoredPosition, (engine::Vector2{0, 0}));
     EXPECT_EQ(pictureRect.screenRect().center(), frameRect.screenRect().center());
   }
 }

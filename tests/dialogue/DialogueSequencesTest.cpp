@@ -273,6 +273,17 @@ TEST(WalkingMonologue, VoicePlusEightTenthsPerLineThenTheGaitAndHudReturn) {
   EXPECT_FALSE(town.dialogue->walkingDialogueRoutine.running());
 }
 
+TEST(WalkingMonologue, AMissingVoicePlayerStillTakesTheVoicesTime) {
+  DialogueTown town;
+  town.dialogue->isWalkingDialogueActive = true;
+  town.dialogue->dialogue_AudioSource = nullptr;
+  town.dialogue->PlayQuestDialogues(town.List({{Line("spoken", "voice2")}}));
+  town.t.RunFor(2.7);
+  EXPECT_TRUE(town.dialogue->isWalkingDialogueActive);
+  town.t.RunFor(0.2);
+  EXPECT_FALSE(town.dialogue->isWalkingDialogueActive);
+}
+
 TEST(WalkingMonologue, ASecondMonologueReplacesTheFirstWithoutItsEnding) {
   DialogueTown town;
   town.dialogue->isWalkingDialogueActive = true;
