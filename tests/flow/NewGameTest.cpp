@@ -8,6 +8,7 @@
 #include "flow/Menu.h"
 #include "flow/SceneNames.h"
 #include "platform/Button.h"
+#include "platform/RectTransform.h"
 #include "platform/RtlText.h"
 #include "quests/New_QuestManager.h"
 #include "support/Town.h"
@@ -23,7 +24,9 @@ TEST(NewGame, LogoThenMenuThenTownAtQuestZero) {
   Town town;
   town.Open(scenes::kStartup);
   ASSERT_NE(town.world.FindObjectOfType<Core>(), nullptr);
-  EXPECT_TRUE(town.world.Find("logo"));
+  ASSERT_TRUE(town.world.Find("logo"));
+  EXPECT_EQ(town.world.Find("logo")->GetComponent<engine::RectTransform>()->screenRect(),
+            (engine::Rect{0, 0, 1920, 1080}));
   town.RunFor(3.4);
   EXPECT_EQ(town.world.activeScene()->name(), scenes::kStartup);
   town.RunFor(0.2);

@@ -33,7 +33,10 @@ void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm)
   // Tutorials, highlights and panels of later features: a tinted box with its label.
   const auto mark = [&](const char* name, engine::Vector2 size, engine::Vector2 at) {
     engine::GameObject& go = Panel(parts, name, size, at, {1, 0.85f, 0.3f, 0.9f}, hud);
-    go.AddComponent<engine::RtlText>().SetText(parts.Label(name));
+    engine::RtlText& label = go.AddComponent<engine::RtlText>();
+    label.SetText(parts.Label(name));
+    label.color = {0.15f, 0.1f, 0.05f, 1};  // dark on the light panel
+    label.alignment = engine::TextAlignment::Center;
     return engine::Ref<engine::GameObject>(go);
   };
   // The shop highlight is a glow behind the shop button, so it comes first.

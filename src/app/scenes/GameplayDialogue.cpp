@@ -46,7 +46,7 @@ void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager) {
       Panel(parts, "bg_dialogue", {1500, 300}, {0, -40}, {0.05f, 0.05f, 0.08f, 0.85f}, root)
           .GetComponent<engine::Image>();
   manager.dialoguePlace =
-      &parts.Widget("dialoguePlace", {1000, 240}, {0, -40}, root).AddComponent<engine::RtlText>();
+      &parts.Widget("dialoguePlace", {900, 240}, {0, -40}, root).AddComponent<engine::RtlText>();
   manager.dialogue_AudioSource = &box.AddComponent<engine::AudioSource>();
 }
 

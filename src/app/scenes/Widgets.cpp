@@ -15,6 +15,8 @@ engine::GameObject& Panel(const SceneParts& parts, std::string_view name, engine
 engine::Button& LabelledButton(const SceneParts& parts, std::string_view name, engine::Vector2 size,
                                engine::Vector2 at, engine::Transform* parent) {
   engine::GameObject& go = Panel(parts, name, size, at, {0.85f, 0.6f, 0.2f, 1}, parent);
-  go.AddComponent<engine::RtlText>().SetText(parts.Label(name));
+  engine::RtlText& label = go.AddComponent<engine::RtlText>();
+  label.SetText(parts.Label(name));
+  label.alignment = engine::TextAlignment::Center;
   return go.AddComponent<engine::Button>();
 }
