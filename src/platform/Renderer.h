@@ -8,12 +8,14 @@
 namespace engine {
 
 // How an object of the world looks: a picture (art/NAME) with its material's colour (alpha
-// fades it) and texture offset (scrolls it).
+// fades it) and texture offset (scrolls it). A figure stands upright facing left or right; a
+// pointer (a picture drawn pointing right) is turned on screen along its object's forward.
 class Renderer : public Component {
  public:
   std::string art;
   Color color = Color::White();
   Vector2 textureOffset;
+  bool pointer = false;
 };
 
 }  // namespace engine

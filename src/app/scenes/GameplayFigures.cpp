@@ -31,11 +31,14 @@ PlayerMovement& BuildAvatar(const SceneParts& parts, std::string_view name,
     player.footstepClip = go.world().resources().LoadAudioClip(o->clip);
 
   engine::GameObject& arrow = go.scene().CreateObject("questArrow", &go.transform());
-  arrow.transform().SetLocalPosition({0, 2.5f, 0});
-  arrow.AddComponent<engine::Renderer>().art = "ui/quest_arrow";
+  arrow.transform().SetLocalPosition({0, 3.2f, 0});  // above the head
+  engine::Renderer& picture = arrow.AddComponent<engine::Renderer>();
+  picture.art = "ui/quest_arrow";
+  picture.pointer = true;
   QuestArrowController& controller = arrow.AddComponent<QuestArrowController>();
   controller.questObj = &arrow;
   controller.player = &go.transform();
+  controller.rotationSpeed = parts.Number(name, "arrowTurnRate", 5);
   player.questArrowController = &controller;
   return player;
 }

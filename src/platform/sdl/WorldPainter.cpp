@@ -201,6 +201,7 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
   const Vector3 scale = go.transform().lossyScale();
   const BoxCollider* blocker = BlockerOf(go);
   SDL_Texture* texture = art_->Get(renderer.art);
+  if (renderer.pointer && texture) return DrawPointer(camera, renderer, texture);
   float height = kFigureHeight * std::abs(scale.y), width = height;
   if (blocker) {
     width = blocker->size.x * std::abs(scale.x);
@@ -225,6 +226,24 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
   SDL_SetTextureAlphaMod(texture, tint.a);
   const bool facesLeft = go.transform().forward().z < 0;
   CopyScrolled(renderer_, texture, at, renderer.textureOffset, facesLeft);
+}
+
+// Turned by the angle its forward makes on screen, so it points where it aims in the world.
+void WorldPainter::DrawPointer(const Camera& camera, const Renderer& renderer,
+                               SDL_Texture* texture) {
+  const Transform& t = renderer.transform();
+  const float size = kFigureHeight * 0.5f * std::abs(t.lossyScale().y);
+  const auto at = Project(camera, t.position());
+  const auto ahead = Project(camera, t.position() + t.forward());
+  const auto above = Project(camera, t.position() + Vector3{0, size, 0});
+  if (!at || !ahead || !above) return;
+  const float pixels = std::max(at->y - above->y, 1.0f);
+  const double degrees = std::atan2(ahead->y - at->y, ahead->x - at->x) * 180 / std::numbers::pi;
+  const SDL_FRect box{at->x - pixels / 2, at->y - pixels / 2, pixels, pixels};
+  const SDL_Color tint = ToSdl(renderer.color);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &box, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {

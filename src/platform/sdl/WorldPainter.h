@@ -37,6 +37,7 @@ class WorldPainter {
   void DrawGround(const Camera& camera);
   void DrawQuestPlaces(const World& world, const Camera& camera);
   void DrawPicture(const World& world, const Camera& camera, const Renderer& renderer);
+  void DrawPointer(const Camera& camera, const Renderer& renderer, SDL_Texture* texture);
   void DrawBlocker(const Camera& camera, const BoxCollider& box);
   void DrawTriggers(const World& world, const Camera& camera);
   void DrawGroundRing(const Camera& camera, Vector3 center, float radius, SDL_Color color);
