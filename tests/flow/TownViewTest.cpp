@@ -26,3 +26,18 @@ TEST(TownView, BuildingBetweenCameraAndAvatarFadesAndComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quest place's layout entry is a template: only the current quest's copy is in the town.
+TEST(TownView, OneQuestPlaceStandsInTheTown) {
+  Town town;
+  town.OpenTownAt(1);
+  town.Step();
+  int places = 0;
+  for (const engine::GameObject* go : town.world.FindGameObjectsWithTag("QuestPlace"))
+    places += go->activeInHierarchy();
+  EXPECT_EQ(places, 1);
+}
+
+}  // namespace

@@ -15,7 +15,8 @@ void BuildScenery(const SceneParts& parts, const engine::Scene& scene) {
   const content::SceneLayout* layout = parts.content().Scene("gameplay");
   if (!layout) return;
   for (const content::SceneObject& o : layout->objects) {
-    if (taken.contains(o.name) || o.name == SceneParts::kLabels) continue;
+    if (taken.contains(o.name) || o.name == SceneParts::kLabels || o.name == kQuestPlaceTemplate)
+      continue;
     engine::GameObject& go = parts.Object(o.name);
     if (o.Number("fadable", 0) != 0) go.AddComponent<FadableObstacle>();
   }

@@ -9,10 +9,10 @@ namespace {
 
 // The quest place: a trigger volume the quest manager moves to each quest's position.
 engine::Prefab QuestPlaceTemplate(const SceneParts& parts) {
-  const content::SceneObject* layout = parts.Find("questPlace");
+  const content::SceneObject* layout = parts.Find(kQuestPlaceTemplate);
   engine::Vector3 size{4, 3, 4};
   if (layout && layout->trigger) size = layout->trigger->size;
-  return {"questPlace", [size](engine::GameObject& go) {
+  return {std::string(kQuestPlaceTemplate), [size](engine::GameObject& go) {
             go.tag = "QuestPlace";
             engine::BoxCollider& box = go.AddComponent<engine::BoxCollider>();
             box.size = size;

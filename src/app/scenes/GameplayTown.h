@@ -16,6 +16,9 @@ class FloatingJoystick;
 class RtlText;
 }  // namespace engine
 
+// The layout entry the quest places are copied from; it is no object of its own.
+inline constexpr std::string_view kQuestPlaceTemplate = "questPlace";
+
 // What the town's builder steps hand on to each other.
 struct GameplayTown {
   engine::Ref<engine::FloatingJoystick> joystick;
