@@ -127,15 +127,16 @@ constexpr bool IsArabicMarkInBlock(char16_t c) {
          c == 0x06E8 || (c >= 0x06EA && c <= 0x06ED);
 }
 
-// Looked up rather than tested: running text is mostly letters of the same block.
-constexpr std::array<bool, 0x100> kArabicMarks = [] {
-  std::array<bool, 0x100> marks{};
+// Looked up rather than tested: running text is mostly letters of the same block. The last
+// entry stands for every code unit outside the block.
+constexpr std::array<bool, 0x101> kArabicMarks = [] {
+  std::array<bool, 0x101> marks{};
   for (char16_t c = 0; c < 0x100; ++c) marks[c] = IsArabicMarkInBlock(0x0600 + c);
   return marks;
 }();
 
 bool IsArabicMark(char16_t c) {
-  return (c & 0xFF00) == 0x0600 && kArabicMarks[c & 0xFF];
+  return kArabicMarks[std::min(static_cast<unsigned>(c) - 0x0600, 0x100u)];
 }
 
 bool IsHighSurrogate(char16_t c) {
@@ -157,11 +158,49 @@ size_t ClusterEnd(std::u16string_view text, size_t i) {
 
 }  // namespace
 
-PersianChar::PersianChar() : allchar(BuildTable()) {}
+PersianChar::PersianChar() : allchar(BuildTable()), letters_(BuildLetters(allchar)) {}
+
+// The joining rules of each class are applied here once, for every pair of neighbours, so that
+// shaping a code unit is one look-up. The last row, that of U+06D3, which the class look-up
+// does not accept, stands for every code unit that is passed through.
+PersianChar::Letters PersianChar::BuildLetters(const Table& table) {
+  Letters letters{};
+  for (int r = 0; r < kRows - 1; ++r) {
+    const auto& row = table[r];
+    Letter& letter = letters[r];
+    letter.joiningClass = row[1];
+    for (int w = 0; w < 4; ++w) {
+      const int joinPrev = w % 2;
+      switch (row[1] & 0x000F) {
+        case NOTARABIC_CHAR:
+        case NOTUSED_CHAR:
+          letter.forms[w] = kKeep;
+          break;
+        case RIGHT_LEFT_CHAR:
+        case RIGHT_LEFT_CHAR_LAM:  // before an alef, the ligature is made apart
+          letter.forms[w] = row[2 + w];
+          break;
+        case RIGHT_NOLEFT_CHAR:
+        case RIGHT_NOLEFT_CHAR_ALEF:
+          letter.forms[w] = row[2 + joinPrev];
+          break;
+        default:  // marks, hamza, kashida, digits: the isolated form
+          letter.forms[w] = row[2];
+          break;
+      }
+    }
+  }
+  letters[kRows - 1] = {NOTARABIC_CHAR, {kKeep, kKeep, kKeep, kKeep}};
+  return letters;
+}
+
+const PersianChar::Letter& PersianChar::LetterOf(char16_t ch) const {
+  const unsigned row = static_cast<unsigned>(ch) - kFirstChar;
+  return letters_[std::min(row, unsigned{kRows - 1})];
+}
 
 uint16_t PersianChar::getCase(char16_t ch) const {
-  const unsigned row = static_cast<unsigned>(ch) - kFirstChar;
-  return row < kRows - 1 ? allchar[row][1] : NOTARABIC_CHAR;
+  return LetterOf(ch).joiningClass;
 }
 
 char16_t PersianChar::getShape(char16_t ch, int w) const {
@@ -183,52 +222,36 @@ bool PersianChar::JoinsNext(std::u16string_view text, size_t i, uint16_t cPost) 
   return (cPost & RIGHT_NOLEFT_CHAR_MASK) != 0;
 }
 
+// Each code unit is looked up once, as the unit after the current one, and handed on. The
+// text is taken to have a space on either side.
 size_t PersianChar::ShapeInto(std::u16string_view text, char16_t* out) const {
   const size_t n = text.size();
-  const auto unit = [&](size_t k) { return k < n ? text[k] : u' '; };
-  char16_t prePre = u' ';
+  const auto letterAt = [&](size_t k) -> const Letter& { return LetterOf(k < n ? text[k] : u' '); };
+  uint16_t cBefore = NOTARABIC_CHAR;       // the unit before the current one
+  uint16_t cBeforeMarks = NOTARABIC_CHAR;  // the letter before the latest vowel marks
+  const Letter* at = &letterAt(0);
   char16_t* o = out;
   for (size_t i = 0; i < n;) {
-    char16_t pre = i > 0 ? text[i - 1] : u' ';
-    const char16_t at = text[i];
-    const char16_t post = unit(i + 1);
-    const uint16_t cAt = getCase(at);
-    const uint16_t cPost = getCase(post);
-    uint16_t cPre = getCase(pre);
-    if (cPre == TASHKEEL) {  // a letter after a vowel mark joins the letter before the mark
-      pre = prePre;
-      cPre = getCase(prePre);
-    }
+    const char16_t unit = text[i];
+    const Letter& post = letterAt(i + 1);
+    const uint16_t cAt = at->joiningClass;
+    const uint16_t cPost = post.joiningClass;
+    // a letter after a vowel mark joins the letter before the mark
+    const uint16_t cPre = cBefore == TASHKEEL ? cBeforeMarks : cBefore;
     const int joinPrev = (cPre & LEFT_CHAR_MASK) ? 1 : 0;
-    switch (cAt & 0x000F) {
-      case NOTARABIC_CHAR:
-      case NOTUSED_CHAR:
-        *o++ = at;
-        break;
-      case TASHKEEL:
-      case TANWEEN:
-        *o++ = getShape(at, 0);
-        prePre = pre;
-        break;
-      case RIGHT_LEFT_CHAR_LAM:
-        if ((cPost & 0x000F) == RIGHT_NOLEFT_CHAR_ALEF) {
-          *o++ = getShape(post, 2 + joinPrev);
-          ++i;  // the alef is part of the ligature
-          break;
-        }
-        [[fallthrough]];
-      case RIGHT_LEFT_CHAR:
-        *o++ = getShape(at, 2 * JoinsNext(text, i, cPost) + joinPrev);
-        break;
-      case RIGHT_NOLEFT_CHAR:
-      case RIGHT_NOLEFT_CHAR_ALEF:
-        *o++ = getShape(at, joinPrev);
-        break;
-      default:
-        *o++ = getShape(at, 0);
-        break;
+    if ((cAt & 0x000F) == RIGHT_LEFT_CHAR_LAM && (cPost & 0x000F) == RIGHT_NOLEFT_CHAR_ALEF) {
+      *o++ = allchar[text[i + 1] - kFirstChar][2 + 2 + joinPrev];  // the alef's row holds it
+      i += 2;  // the alef is part of the ligature
+      cBefore = cPost;
+      at = &letterAt(i);
+      continue;
     }
+    if ((cAt & 0x000F) == TASHKEEL || (cAt & 0x000F) == TANWEEN) cBeforeMarks = cPre;
+    const char16_t form = at->forms[2 * JoinsNext(text, i, cPost) + joinPrev];
+    *o++ = form == kKeep ? unit : form;
     ++i;
+    cBefore = cAt;
+    at = &post;
   }
   return static_cast<size_t>(o - out);
 }
@@ -239,12 +262,20 @@ std::u16string PersianChar::reshape(std::u16string_view text) const {
   return out;
 }
 
-// Each piece that keeps its own order is copied to its mirrored place.
+// The whole shaped text is mirrored, then each piece that keeps its own order is copied back
+// over its mirrored place. A unit that is no surrogate and no number, with no mark after it,
+// is a piece of its own and already in place.
 std::u16string PersianChar::DisplayPersianText(std::u16string_view text) const {
   const std::u16string shaped = reshape(text);
   const size_t n = shaped.size();
   std::u16string out(n, u'\0');
+  for (size_t i = 0; i < n; ++i) out[n - 1 - i] = shaped[i];
   for (size_t i = 0; i < n;) {
+    const bool markNext = i + 1 < n && IsArabicMark(shaped[i + 1]);
+    if (!markNext && !isNumber(shaped[i]) && !IsHighSurrogate(shaped[i])) {
+      ++i;
+      continue;
+    }
     size_t end = ClusterEnd(shaped, i);
     if (isNumber(shaped[i])) {
       while (end < n && isNumber(shaped[end])) end = ClusterEnd(shaped, end);

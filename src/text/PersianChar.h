@@ -54,6 +54,19 @@ class PersianChar {
   const Table allchar;
 
  private:
+  // What shaping needs of one row of allchar: its class, and the form it takes for
+  // w = 2 * joinNext + joinPrev (kKeep: the code unit is written unchanged).
+  struct Letter {
+    uint16_t joiningClass;
+    std::array<char16_t, 4> forms;
+  };
+  static constexpr char16_t kKeep = 0;
+  using Letters = std::array<Letter, kRows>;
+  static Letters BuildLetters(const Table& table);
+
+  const Letter& LetterOf(char16_t ch) const;
   size_t ShapeInto(std::u16string_view text, char16_t* out) const;
   bool JoinsNext(std::u16string_view text, size_t i, uint16_t cPost) const;
+
+  const Letters letters_;
 };
