@@ -27,7 +27,7 @@ if ((${#missing[@]})); then
 fi
 
 mode=${1:-release}
-jobs=$(nproc)
+jobs=${TOWN_JOBS:-$(nproc)}
 case "$mode" in
   release)
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

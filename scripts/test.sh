@@ -8,7 +8,7 @@ mode=release
 scripts/setup.sh "$mode"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "build/$mode" --output-on-failure -j "$(nproc)" --timeout 600
+ctest --test-dir "build/$mode" --output-on-failure -j "${TOWN_JOBS:-$(nproc)}" --timeout 600
 # A short fuzzing pass over letter shaping; fuzz/run.sh alone runs it longer.
 if [[ "$mode" == sanitize ]]; then
   fuzz/run.sh 10
