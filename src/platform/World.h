@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Http.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -61,6 +62,7 @@ struct Services {
   Resources& resources;
   Random& random;
   Clock& clock;
+  Http* http = nullptr;  // none: every request fails at once
 };
 
 // The game world: loaded scenes, the frame loop and game time. One Step(dt) is one frame:
@@ -122,6 +124,7 @@ class World {
   Resources& resources() const { return services_.resources; }
   Random& random() const { return services_.random; }
   Clock& clock() const { return services_.clock; }
+  Http* http() const { return services_.http; }
   Physics& physics() { return physics_; }
   const Physics& physics() const { return physics_; }
   Input& input() { return input_; }

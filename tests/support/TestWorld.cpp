@@ -10,7 +10,7 @@ const char* ContentDir() {
 
 TestWorld::TestWorld()
     : resources(ContentDir(), log),
-      world(engine::Services{store, log, audio, resources, random, clock}) {}
+      world(engine::Services{store, log, audio, resources, random, clock, &http}) {}
 
 void TestWorld::Step(int frames, double dt) {
   for (int i = 0; i < frames; ++i) world.Step(dt);

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Resources.h"
+#include "platform/ScriptedHttp.h"
 #include "platform/SeededRandom.h"
 #include "platform/World.h"
 
@@ -28,6 +29,7 @@ class TestWorld {
   engine::Resources resources;
   engine::SeededRandom random{1};
   engine::FakeClock clock;
+  engine::ScriptedHttp http;  // requests wait until the test answers them
   engine::World world;
 };
 
