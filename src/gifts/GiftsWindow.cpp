@@ -101,6 +101,7 @@ void GiftsWindow::GiftsDownloaded(std::optional<GiftReply::Slots> reply) {
 
 void GiftsWindow::DownloadGiftsFailed(const std::string& error) {
   if (!validRequest) return;
+  world().log().Warning("The gift request failed: " + error);
   if (errorText) errorText->SetText(GetErrorText(error));
   SetActive(downloadingIndicator, false);
   SetActive(errorSection, true);

@@ -7,7 +7,7 @@
 #include "platform/Button.h"
 #include "platform/World.h"
 
-GiftMenu::GiftMenu() {
+GiftMenu::GiftMenu(engine::Http* network) : Town(ContentDir(), {}, network) {
   Open(scenes::kMenu);
   Step();
   phone_ = world.FindObjectOfType<Norvane::Phone>(true);
@@ -16,23 +16,35 @@ GiftMenu::GiftMenu() {
   if (!phone_ || !window_ || !card_) throw std::runtime_error("the menu has no gift chain");
 }
 
-engine::GameObject* GiftMenu::Named(std::string_view name) const {
+namespace {
+
+engine::GameObject* Named(const engine::World& world, std::string_view name) {
   for (const auto& go : world.activeScene()->objects())
     if (go->name == name) return go.get();
   return nullptr;
 }
 
-bool GiftMenu::Shown(std::string_view name) const {
-  const engine::GameObject* go = Named(name);
+}  // namespace
+
+bool PressNamed(engine::World& world, std::string_view name) {
+  engine::GameObject* go = Named(world, name);
+  engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
+  const bool pressed = button && button->Press();
+  world.Step(TestWorld::kFrame);
+  return pressed;
+}
+
+bool ShownNamed(const engine::World& world, std::string_view name) {
+  const engine::GameObject* go = Named(world, name);
   return go && go->activeInHierarchy();
 }
 
+bool GiftMenu::Shown(std::string_view name) const {
+  return ShownNamed(world, name);
+}
+
 bool GiftMenu::Press(std::string_view name) {
-  engine::GameObject* go = Named(name);
-  engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
-  const bool pressed = button && button->Press();
-  Step();
-  return pressed;
+  return PressNamed(world, name);
 }
 
 void GiftMenu::Type(std::string_view keys) {

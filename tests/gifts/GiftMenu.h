@@ -8,11 +8,15 @@
 #include "gifts/Phone.h"
 #include "support/Town.h"
 
+// Presses a shown button of the active scene by its object's name, and runs one frame.
+bool PressNamed(engine::World& world, std::string_view name);
+bool ShownNamed(const engine::World& world, std::string_view name);
+
 // The real menu scene from the shipped content, started, with its gift chain at hand. The
 // HTTP client is the test world's scripted one unless a test gives the world another.
 class GiftMenu : public Town {
  public:
-  GiftMenu();
+  explicit GiftMenu(engine::Http* network = nullptr);
 
   // Presses a shown button as a player would; false when it is hidden or not pressable.
   bool Press(std::string_view name);
@@ -30,8 +34,6 @@ class GiftMenu : public Town {
   std::string screen() const { return phone_->screenText->text; }
 
  private:
-  engine::GameObject* Named(std::string_view name) const;
-
   Norvane::Phone* phone_;
   Norvane::GiftsWindow* window_;
   Norvane::GiftSection* card_;

@@ -8,9 +8,10 @@ const char* ContentDir() {
   return dir && *dir ? dir : "content";
 }
 
-TestWorld::TestWorld()
+TestWorld::TestWorld(engine::Http* network)
     : resources(ContentDir(), log),
-      world(engine::Services{store, log, audio, resources, random, clock, &http}) {}
+      world(engine::Services{store, log, audio, resources, random, clock,
+                             network ? network : &http}) {}
 
 void TestWorld::Step(int frames, double dt) {
   for (int i = 0; i < frames; ++i) world.Step(dt);

@@ -15,7 +15,8 @@ class TestWorld {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  TestWorld();
+  // `network` replaces the scripted HTTP client for tests that talk to a real server.
+  explicit TestWorld(engine::Http* network = nullptr);
 
   void Step(int frames = 1, double dt = kFrame);
   // Steps whole frames until `seconds` of unscaled time have passed.
