@@ -1,0 +1,5 @@
+#include "app/scenes/GameplayTown.h"
+
+void BuildTownExtras(const SceneParts& parts, GameplayTown& town) {
+  BuildTownNotes(parts, town);
+}
