@@ -2,4 +2,5 @@
 
 void BuildTownExtras(const SceneParts& parts, GameplayTown& town) {
   BuildTownNotes(parts, town);
+  BuildTownPause(parts, town);
 }

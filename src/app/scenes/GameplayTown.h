@@ -46,3 +46,4 @@ void BuildTownQuests(const SceneParts& parts, GameplayTown& town);
 // passers-by.
 void BuildTownExtras(const SceneParts& parts, GameplayTown& town);
 void BuildTownNotes(const SceneParts& parts, GameplayTown& town);
+void BuildTownPause(const SceneParts& parts, GameplayTown& town);
