@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/scenes/TownScenes.h"
+#include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
 #include "flow/SceneNames.h"
 #include "platform/HeadlessAudio.h"
@@ -13,8 +14,10 @@
 
 std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::string& error) {
   content::LoadedContent loaded = content::LoadContent(settings.contentDir);
-  if (!loaded.ok()) {
-    for (const content::Diagnostic& d : loaded.diagnostics) error += d.ToString() + "\n";
+  // Content the checker refuses would start a broken game and save its progress.
+  const content::Diagnostics findings = content::CheckContent(loaded);
+  if (content::HasErrors(findings)) {
+    for (const content::Diagnostic& d : findings) error += d.ToString() + "\n";
     return nullptr;
   }
   std::unique_ptr<TownGame> game(new TownGame());
