@@ -21,3 +21,8 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
     world.RegisterScene(std::string(name),
                         [c, name](engine::Scene& s) { BuildCameraOnly(s, *c, name); });
 }
+
+std::vector<std::string_view> TownSceneNames() {
+  return {scenes::kStartup,  scenes::kMenu,      scenes::kGameplay, scenes::kMarket,
+          scenes::kHomeYard, scenes::kHomeInner, scenes::kYardAal,  scenes::kHomeAal};
+}
