@@ -24,7 +24,10 @@ constexpr char kCollected = 'c';
 [[noreturn]] void CollectAndWait(const std::filesystem::path& save, const std::string& url,
                                  int report) {
   std::string error;
-  auto game = TownGame::Create({ContentDir(), save, nullptr}, error);
+  TownGameSettings settings;
+  settings.contentDir = ContentDir();
+  settings.savePath = save;
+  auto game = TownGame::Create(std::move(settings), error);
   if (!game) _exit(2);
   engine::World& world = game->world();
   world.LoadScene(scenes::kMenu);
