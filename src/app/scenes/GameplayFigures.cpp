@@ -15,7 +15,7 @@ namespace {
 PlayerMovement& BuildAvatar(const SceneParts& parts, std::string_view name,
                             const GameplayTown& town) {
   engine::GameObject& go = parts.Object(name);
-  go.AddComponent<engine::Rigidbody>();
+  if (!go.GetComponent<engine::Rigidbody>()) go.AddComponent<engine::Rigidbody>();
   PlayerMovement& player = go.AddComponent<PlayerMovement>();
   player.animator = &go.AddComponent<engine::Animator>();
   player.joystick = town.joystick;
