@@ -11,13 +11,14 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
       {scenes::kGameplay, BuildGameplay},
       {scenes::kHomeYard, BuildHomeYard},
       {scenes::kHomeInner, BuildHomeInner},
+      {scenes::kMarket, BuildMarket},
   };
   const content::Content* c = &content;
   world.RegisterScene(std::string(scenes::kMenu),
                       [c, saveNotice](engine::Scene& s) { BuildMenu(s, *c, saveNotice); });
   for (const auto& [name, build] : builders)
     world.RegisterScene(std::string(name), [c, build = build](engine::Scene& s) { build(s, *c); });
-  for (std::string_view name : {scenes::kMarket, scenes::kYardAal, scenes::kHomeAal})
+  for (std::string_view name : {scenes::kYardAal, scenes::kHomeAal})
     world.RegisterScene(std::string(name),
                         [c, name](engine::Scene& s) { BuildCameraOnly(s, *c, name); });
 }
