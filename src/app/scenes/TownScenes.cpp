@@ -7,10 +7,9 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
                         std::string saveNotice) {
   using Builder = void (*)(engine::Scene&, const content::Content&);
   const std::pair<std::string_view, Builder> builders[] = {
-      {scenes::kStartup, BuildStartup},
-      {scenes::kGameplay, BuildGameplay},
-      {scenes::kHomeYard, BuildHomeYard},
-      {scenes::kHomeInner, BuildHomeInner},
+      {scenes::kStartup, BuildStartup},   {scenes::kGameplay, BuildGameplay},
+      {scenes::kHomeYard, BuildHomeYard}, {scenes::kHomeInner, BuildHomeInner},
+      {scenes::kYardAal, BuildYardAal},   {scenes::kHomeAal, BuildHomeAal},
       {scenes::kMarket, BuildMarket},
   };
   const content::Content* c = &content;
@@ -18,7 +17,4 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
                       [c, saveNotice](engine::Scene& s) { BuildMenu(s, *c, saveNotice); });
   for (const auto& [name, build] : builders)
     world.RegisterScene(std::string(name), [c, build = build](engine::Scene& s) { build(s, *c); });
-  for (std::string_view name : {scenes::kYardAal, scenes::kHomeAal})
-    world.RegisterScene(std::string(name),
-                        [c, name](engine::Scene& s) { BuildCameraOnly(s, *c, name); });
 }
