@@ -18,3 +18,8 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
   for (const auto& [name, build] : builders)
     world.RegisterScene(std::string(name), [c, build = build](engine::Scene& s) { build(s, *c); });
 }
+
+std::vector<std::string_view> TownSceneNames() {
+  return {scenes::kStartup,  scenes::kMenu,      scenes::kGameplay, scenes::kMarket,
+          scenes::kHomeYard, scenes::kHomeInner, scenes::kYardAal,  scenes::kHomeAal};
+}
