@@ -93,6 +93,7 @@ class World {
   // error and change nothing.
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const { return builders_.contains(name); }
+  std::vector<std::string> SceneNames() const;  // in name order
   AsyncOperation LoadScene(std::string_view name);
   AsyncOperation LoadSceneAdditive(std::string_view name);
   AsyncOperation UnloadScene(std::string_view name);
