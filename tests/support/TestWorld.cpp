@@ -8,8 +8,11 @@ const char* ContentDir() {
   return dir && *dir ? dir : "content";
 }
 
-TestWorld::TestWorld(engine::Http* network)
-    : resources(ContentDir(), log),
+TestWorld::TestWorld() : TestWorld(std::make_shared<engine::MemoryDisk>()) {}
+
+TestWorld::TestWorld(std::shared_ptr<engine::MemoryDisk> disk, engine::Http* network)
+    : store(std::move(disk)),
+      resources(ContentDir(), log),
       world(engine::Services{store, log, audio, resources, random, clock,
                              network ? network : &http}) {}
 

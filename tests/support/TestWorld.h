@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/FakeClock.h"
 #include "platform/HeadlessAudio.h"
 #include "platform/Log.h"
@@ -15,8 +17,10 @@ class TestWorld {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
+  TestWorld();
+  // A world whose store starts from `disk`: what a restart of the game would find there.
   // `network` replaces the scripted HTTP client for tests that talk to a real server.
-  explicit TestWorld(engine::Http* network = nullptr);
+  explicit TestWorld(std::shared_ptr<engine::MemoryDisk> disk, engine::Http* network = nullptr);
 
   void Step(int frames = 1, double dt = kFrame);
   // Steps whole frames until `seconds` of unscaled time have passed.
