@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "platform/AudioBackend.h"
 #include "platform/Clock.h"
+#include "platform/HouseAdvert.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -50,4 +51,5 @@ class TownGame {
   std::unique_ptr<engine::Random> random_;
   std::unique_ptr<engine::Clock> clock_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::HouseAdvert> adverts_;
 };

@@ -35,6 +35,7 @@ void World::Step(double dt) {
   unscaledTime_ += dt;
   time_ += dt * timeScale_;
 
+  adverts_->DeliverPending();
   input_.DispatchToJoysticks();
   RunStarts();
   DispatchTap();

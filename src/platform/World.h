@@ -18,6 +18,7 @@
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/RewardedAdverts.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
 #include "platform/Store.h"
@@ -122,6 +123,10 @@ class World {
   Resources& resources() const { return services_.resources; }
   Random& random() const { return services_.random; }
   Clock& clock() const { return services_.clock; }
+  // The advert platform (the caller keeps it alive); without one every request fails. Its
+  // answers are delivered at the start of each step.
+  RewardedAdverts& adverts() const { return *adverts_; }
+  void SetAdverts(RewardedAdverts* adverts) { adverts_ = adverts ? adverts : &noAdverts_; }
   Physics& physics() { return physics_; }
   const Physics& physics() const { return physics_; }
   Input& input() { return input_; }
@@ -181,6 +186,8 @@ class World {
   uint64_t RequestFrame() const { return inStep_ ? frame_ : frame_ + 1; }
 
   Services services_;
+  UnavailableAdverts noAdverts_;
+  RewardedAdverts* adverts_ = &noAdverts_;
   Physics physics_{*this};
   Input input_;
   std::vector<Camera*> cameras_;  // in the order they became active

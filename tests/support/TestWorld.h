@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/FakeClock.h"
 #include "platform/HeadlessAudio.h"
 #include "platform/Log.h"
@@ -14,7 +16,9 @@ class TestWorld {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  TestWorld();
+  // A fresh disk, or one a game before this one flushed to: a restart of the process.
+  explicit TestWorld(
+      std::shared_ptr<engine::MemoryDisk> disk = std::make_shared<engine::MemoryDisk>());
 
   void Step(int frames = 1, double dt = kFrame);
   // Steps whole frames until `seconds` of unscaled time have passed.
