@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/PhysicsShapes.h"
 
@@ -13,6 +14,8 @@ class Camera : public Component {
   bool orthographic = false;
   float fieldOfView = 60;      // vertical, degrees (perspective)
   float orthographicSize = 5;  // half the view's height in world units (orthographic)
+  Color backgroundColor{150 / 255.f, 196 / 255.f, 230 / 255.f, 1};  // the sky behind the world
+  Color ambientLight = Color::White();  // the light the world is seen in: scales its colours
 
   // The ray from the camera through a reference-screen point (origin bottom left, y up).
   Ray ScreenPointToRay(Vector2 screen) const;

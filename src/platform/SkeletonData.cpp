@@ -22,9 +22,11 @@ std::string AnimationsFault(const json& list) {
     const json& a = list[i];
     if (!a.is_object()) return at + ": expected an object";
     for (const auto& [key, value] : a.items())
-      if (key != "name" && key != "picture") return at + ": unknown field \"" + key + "\"";
+      if (key != "name" && key != "picture" && key != "blink")
+        return at + ": unknown field \"" + key + "\"";
     for (const char* field : {"name", "picture"})
       if (!NonEmptyText(a, field)) return at + "/" + field + ": expected a text";
+    if (a.contains("blink") && !NonEmptyText(a, "blink")) return at + "/blink: expected a text";
   }
   return {};
 }
@@ -48,6 +50,11 @@ const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view anim
   return nullptr;
 }
 
+std::string_view SkeletonData::BlinkFor(std::string_view animation) const {
+  const Animation* a = FindAnimation(animation);
+  return a ? std::string_view(a->blink) : std::string_view();
+}
+
 std::string_view SkeletonData::PictureFor(std::string_view animation) const {
   const Animation* a = FindAnimation(animation);
   return a ? std::string_view(a->picture) : std::string_view(picture);
@@ -66,7 +73,8 @@ bool SkeletonData::Load(const std::filesystem::path& file, std::string name, Log
   out.animations.clear();
   if (doc.contains("animations"))
     for (const json& a : doc["animations"])
-      out.animations.push_back({a["name"].get<std::string>(), a["picture"].get<std::string>()});
+      out.animations.push_back({a["name"].get<std::string>(), a["picture"].get<std::string>(),
+                                a.value("blink", std::string())});
   out.picture = doc.value("picture", std::string());
   return true;
 }

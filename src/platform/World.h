@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/AudioBackend.h"
+#include "platform/AudioMixer.h"
 #include "platform/Clock.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -93,6 +94,7 @@ class World {
   // error and change nothing.
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const { return builders_.contains(name); }
+  std::vector<std::string> SceneNames() const;  // in name order
   AsyncOperation LoadScene(std::string_view name);
   AsyncOperation LoadSceneAdditive(std::string_view name);
   AsyncOperation UnloadScene(std::string_view name);
@@ -127,6 +129,9 @@ class World {
   // answers are delivered at the start of each step.
   RewardedAdverts& adverts() const { return *adverts_; }
   void SetAdverts(RewardedAdverts* adverts) { adverts_ = adverts ? adverts : &noAdverts_; }
+  // The game's one mixer; it outlives every scene, so sources may point at its groups.
+  AudioMixer& mixer() { return mixer_; }
+  const AudioMixer& mixer() const { return mixer_; }
   Physics& physics() { return physics_; }
   const Physics& physics() const { return physics_; }
   Input& input() { return input_; }
@@ -188,6 +193,7 @@ class World {
   Services services_;
   UnavailableAdverts noAdverts_;
   RewardedAdverts* adverts_ = &noAdverts_;
+  AudioMixer mixer_;
   Physics physics_{*this};
   Input input_;
   std::vector<Camera*> cameras_;  // in the order they became active

@@ -66,7 +66,7 @@ struct Content : ::testing::Test {
     Write("audio/theme.ogg", Ogg(44100, 44100 * 3));
     Write("audio/broken.wav", "RIFF....WAVEjunk");
     Write("portraits/rahim_SkeletonData.json",
-          R"({"animations": [{"name": "idle-adi", "picture": "rahim_idle"},
+          R"({"animations": [{"name": "idle-adi", "picture": "rahim_idle", "blink": "rahim_shut"},
                              {"name": "1-idle-khande", "picture": "rahim_laugh"}]})");
     Write("portraits/bad_SkeletonData.json", R"({"animations": [{"name": "idle-adi"}]})");
     Write("portraits/standIn_SkeletonData.json", R"({"picture": "portraits/standIn"})");
@@ -132,6 +132,8 @@ TEST_F(Content, APortraitKeepsItsFigureWhenALoadFailsOrAnAnimationIsUnknown) {
   portrait.Initialize(true);
   portrait.SetAnimation(0, "1-idle-khande", true);
   EXPECT_EQ(portrait.skeleton()->PictureFor(portrait.animationName()), "rahim_laugh");
+  EXPECT_EQ(portrait.skeleton()->BlinkFor("1-idle-khande"), "");
+  EXPECT_EQ(portrait.skeleton()->BlinkFor("idle-adi"), "rahim_shut");
 
   portrait.SetAnimation(0, "no-such-pose", false);
   EXPECT_EQ(portrait.animationName(), "1-idle-khande");

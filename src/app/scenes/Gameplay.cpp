@@ -35,5 +35,6 @@ void BuildGameplay(engine::Scene& scene, const content::Content& content) {
   BuildTownController(parts, town);
   BuildTownQuests(parts, town);
   BuildTownEconomy(parts, town);
+  BuildTownExtras(parts, town);
   BuildScenery(parts, scene);
 }

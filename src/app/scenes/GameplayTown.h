@@ -48,3 +48,8 @@ void BuildTownController(const SceneParts& parts, GameplayTown& town);
 void BuildTownQuests(const SceneParts& parts, GameplayTown& town);
 // The apprentice, the advert panels and payment, and the work place with its arrow.
 void BuildTownEconomy(const SceneParts& parts, GameplayTown& town);
+// Later pieces of the town, each feature's in its own file: notes and journal, pause, music,
+// passers-by.
+void BuildTownExtras(const SceneParts& parts, GameplayTown& town);
+void BuildTownNotes(const SceneParts& parts, GameplayTown& town);
+void BuildTownPause(const SceneParts& parts, GameplayTown& town);

@@ -1,3 +1,4 @@
+#include "app/scenes/GameAudio.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
 #include "economy/AdsManager.h"
@@ -21,4 +22,5 @@ void BuildStartup(engine::Scene& scene, const content::Content& content) {
       static_cast<int32_t>(parts.Number("adsManager", "rewardAmount", rewarded.rewardAmount));
   adverts.AddComponent<AdsManager>().rewardedAds = &rewarded;
   scene.world().DontDestroyOnLoad(adverts);
+  BuildGameAudio(parts);
 }

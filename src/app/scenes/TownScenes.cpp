@@ -7,17 +7,20 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
                         std::string saveNotice) {
   using Builder = void (*)(engine::Scene&, const content::Content&);
   const std::pair<std::string_view, Builder> builders[] = {
-      {scenes::kStartup, BuildStartup},
-      {scenes::kGameplay, BuildGameplay},
-      {scenes::kHomeYard, BuildHomeYard},
-      {scenes::kHomeInner, BuildHomeInner},
+      {scenes::kStartup, BuildStartup},   {scenes::kGameplay, BuildGameplay},
+      {scenes::kHomeYard, BuildHomeYard}, {scenes::kHomeInner, BuildHomeInner},
+      {scenes::kYardAal, BuildYardAal},   {scenes::kHomeAal, BuildHomeAal},
   };
   const content::Content* c = &content;
   world.RegisterScene(std::string(scenes::kMenu),
                       [c, saveNotice](engine::Scene& s) { BuildMenu(s, *c, saveNotice); });
   for (const auto& [name, build] : builders)
     world.RegisterScene(std::string(name), [c, build = build](engine::Scene& s) { build(s, *c); });
-  for (std::string_view name : {scenes::kMarket, scenes::kYardAal, scenes::kHomeAal})
-    world.RegisterScene(std::string(name),
-                        [c, name](engine::Scene& s) { BuildCameraOnly(s, *c, name); });
+  world.RegisterScene(std::string(scenes::kMarket),
+                      [c](engine::Scene& s) { BuildCameraOnly(s, *c, scenes::kMarket); });
+}
+
+std::vector<std::string_view> TownSceneNames() {
+  return {scenes::kStartup,  scenes::kMenu,      scenes::kGameplay, scenes::kMarket,
+          scenes::kHomeYard, scenes::kHomeInner, scenes::kYardAal,  scenes::kHomeAal};
 }

@@ -17,6 +17,7 @@
 #include "platform/World.h"
 #include "platform/sdl/ArtLibrary.h"
 #include "platform/sdl/InterfaceVisibility.h"
+#include "platform/sdl/PortraitMotion.h"
 #include "platform/sdl/ScreenSpace.h"
 #include "platform/sdl/TextPainter.h"
 
@@ -50,6 +51,7 @@ float ButtonDim(const GameObject& go, const Button* held) {
 }  // namespace
 
 void InterfacePainter::Draw(const World& world, const Button* held) {
+  now_ = world.unscaledTime();
   for (const RectTransform* rect : world.FindObjectsOfType<RectTransform>())
     DrawElement(*rect, held);
   for (const FloatingJoystick* joystick : world.FindObjectsOfType<FloatingJoystick>())
@@ -124,7 +126,13 @@ void InterfacePainter::DrawSlider(const Slider& slider, SDL_Rect box) {
 void InterfacePainter::DrawPortrait(const Portrait& portrait, SDL_Rect box, bool mirrored) {
   const SkeletonData* skeleton = portrait.skeleton();
   if (!skeleton) return;
-  const std::string_view picture = skeleton->PictureFor(portrait.animationName());
+  const PortraitMotion motion = PortraitMotion::At(now_);
+  const std::string_view blink = skeleton->BlinkFor(portrait.animationName());
+  const std::string_view picture =
+      motion.eyesShut && !blink.empty() ? blink : skeleton->PictureFor(portrait.animationName());
+  const int height = static_cast<int>(std::lround(static_cast<float>(box.h) * motion.breath));
+  box.y += box.h - height;
+  box.h = height;
   if (!picture.empty()) DrawPicture(picture, box, {255, 255, 255, 255}, mirrored);
 }
 

@@ -23,6 +23,7 @@ class TextPainter;
 
 // The interface over the world: every active element in creation order, drawn from its
 // state (images, sliders, portraits, texts), then the joystick while it is dragged.
+// Portraits breathe and blink on the unscaled clock (`PortraitMotion`).
 class InterfacePainter {
  public:
   InterfacePainter(SDL_Renderer* renderer, ArtLibrary& art, TextPainter& text)
@@ -42,6 +43,7 @@ class InterfacePainter {
   SDL_Renderer* renderer_;
   ArtLibrary* art_;
   TextPainter* text_;
+  double now_ = 0;  // unscaled seconds of the frame being drawn
 };
 
 }  // namespace engine::sdl

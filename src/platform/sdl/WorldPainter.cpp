@@ -24,7 +24,6 @@ constexpr float kFigureHeight = 2.4f;  // world units, for pictures without a bl
 constexpr float kTile = 5;
 constexpr float kStandingHeight = 0.25f;  // feet higher than this are off the ground
 constexpr float kShadowDepth = 0.6f;
-constexpr SDL_Color kSky{150, 196, 230, 255};
 constexpr SDL_Color kBackdrop{24, 26, 34, 255};
 constexpr SDL_Color kGround[2] = {{196, 178, 138, 255}, {184, 165, 124, 255}};
 constexpr SDL_Color kQuestRing{255, 204, 40, 255};
@@ -44,6 +43,13 @@ SDL_Color Shade(SDL_Color c, float f) {
 SDL_Color ToSdl(Color c) {
   const auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_Color Lit(SDL_Color c, Color light) {
+  const auto scale = [](Uint8 v, float f) {
+    return static_cast<Uint8>(std::lround(std::clamp(v * f, 0.f, 255.f)));
+  };
+  return {scale(c.r, light.r), scale(c.g, light.g), scale(c.b, light.b), c.a};
 }
 
 // Two triangles of a projected quad; nothing when a corner is behind the camera.
@@ -109,7 +115,7 @@ float Bob(const World& world, const GameObject& go) {
 void WorldPainter::Draw(const World& world, bool outlineTriggers) {
   const Camera* camera = world.activeCamera();
   std::vector<Item> items = camera ? Collect(world, *camera) : std::vector<Item>{};
-  const SDL_Color back = items.empty() ? kBackdrop : kSky;
+  const SDL_Color back = items.empty() ? kBackdrop : ToSdl(camera->backgroundColor);
   SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
   SDL_RenderClear(renderer_);
   if (items.empty()) return;
@@ -150,7 +156,7 @@ void WorldPainter::DrawGround(const Camera& camera) {
       const bool odd = static_cast<long>(std::floor(x / kTile) + std::floor(z / kTile)) & 1;
       AddQuad(camera,
               {{{x, 0, z}, {x + kTile, 0, z}, {x + kTile, 0, z + kTile}, {x, 0, z + kTile}}},
-              kGround[odd], vertices);
+              Lit(kGround[odd], camera.ambientLight), vertices);
     }
   }
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
@@ -216,7 +222,7 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
   if (!base || !top) return;
   const float pixelHeight = base->y - top->y, pixelWidth = pixelHeight * width / height;
   const SDL_FRect at{base->x - pixelWidth / 2, top->y, pixelWidth, pixelHeight};
-  const SDL_Color tint = ToSdl(renderer.color);
+  const SDL_Color tint = Lit(ToSdl(renderer.color), camera.ambientLight);
   if (!texture) {
     SDL_SetRenderDrawColor(renderer_, 200, 80, 160, tint.a);
     SDL_RenderFillRectF(renderer_, &at);
@@ -267,7 +273,7 @@ void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
     const Vector3 middle = (c[f.corners[0]] + c[f.corners[2]]) * 0.5f;
     if (Vector3::Dot(normal, eye - middle) <= 0) continue;
     AddQuad(camera, {c[f.corners[0]], c[f.corners[1]], c[f.corners[2]], c[f.corners[3]]},
-            Shade({150, 140, 130, 255}, f.light), vertices);
+            Lit(Shade({150, 140, 130, 255}, f.light), camera.ambientLight), vertices);
   }
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
                      nullptr, 0);

@@ -1,0 +1,94 @@
+#include <set>
+#include <string>
+
+#include "app/scenes/SceneBuilders.h"
+#include "app/scenes/SceneParts.h"
+#include "flow/SceneNames.h"
+#include "platform/Animator.h"
+#include "platform/Renderer.h"
+#include "platform/SphereCollider.h"
+#include "sidestory/Aal_CameraFollow.h"
+#include "sidestory/Aal_HomeManager.h"
+#include "sidestory/Aal_YardManager.h"
+#include "sidestory/HomeAal_ClickablePoint.h"
+#include "sidestory/YardAal_ClickablePoint.h"
+
+namespace {
+
+constexpr float kPointRadius = 1.4f;  // how near a tap must land on a point, world units
+
+engine::Color ColorOf(const content::SceneObject* o, std::string_view key, engine::Color fallback) {
+  if (!o) return fallback;
+  const auto it = o->vectors.find(key);
+  return it == o->vectors.end() ? fallback
+                                : engine::Color{it->second.x, it->second.y, it->second.z, 1};
+}
+
+// The camera follows the figure through the night: a dark sky and a cold light on everything.
+void BuildNightCamera(const SceneParts& parts, engine::GameObject& figure) {
+  engine::Camera& camera = AddCamera(parts.scene(), &parts);
+  const content::SceneObject* o = parts.Find("camera");
+  camera.backgroundColor = ColorOf(o, "background", camera.backgroundColor);
+  camera.ambientLight = ColorOf(o, "ambientLight", camera.ambientLight);
+  Aal_CameraFollow& follow = camera.gameObject().AddComponent<Aal_CameraFollow>();
+  follow.target = &figure.transform();
+  if (o && o->vectors.contains("offset")) follow.offset = o->vectors.at("offset");
+  camera.transform().SetPosition(figure.transform().position() + follow.offset);
+}
+
+template <class Point>
+void BuildPoints(const SceneParts& parts, std::string_view managerName, AalSceneManager& manager) {
+  const content::SceneObject* o = parts.Find(managerName);
+  const auto points = [o](std::string_view key) {
+    const std::vector<engine::Vector3>* list = o ? o->Points(key) : nullptr;
+    return list ? *list : std::vector<engine::Vector3>{};
+  };
+  const std::string art = parts.Text(managerName, "pointArt");
+  int i = 0;
+  for (const engine::Vector3& at : points("waypoints")) {
+    engine::GameObject& go = parts.scene().CreateObject("waypoint_" + std::to_string(i++));
+    go.transform().SetPosition(at);
+    manager.waypoints.emplace_back(&go.transform());
+  }
+  i = 0;
+  for (const engine::Vector3& at : points("nextButtons")) {
+    engine::GameObject& go = parts.scene().CreateObject("nextButton_" + std::to_string(i++));
+    go.transform().SetPosition(at);
+    if (!art.empty()) go.AddComponent<engine::Renderer>().art = art;
+    auto& sphere = go.AddComponent<engine::SphereCollider>();
+    sphere.radius = kPointRadius;
+    sphere.isTrigger = true;
+    go.AddComponent<Point>();
+    manager.nextButtons.emplace_back(&go);
+  }
+}
+
+template <class Manager, class Point>
+void BuildHaunted(engine::Scene& scene, const content::Content& content, std::string_view name,
+                  std::string_view managerName) {
+  const SceneParts parts(scene, content, LayoutName(name));
+  engine::GameObject& figure = parts.Object("figure");
+  BuildNightCamera(parts, figure);
+  Manager& manager = parts.Object(managerName).AddComponent<Manager>();
+  manager.character = &figure.transform();
+  manager.animator = &figure.AddComponent<engine::Animator>();
+  manager.moveSpeed = parts.Number(managerName, "moveSpeed", 3);
+  manager.stoppingDistance = parts.Number(managerName, "stoppingDistance", 0.5f);
+  BuildPoints<Point>(parts, managerName, manager);
+  const content::SceneLayout* layout = content.Scene(LayoutName(name));
+  if (!layout) return;
+  for (const content::SceneObject& o : layout->objects)
+    if (o.name != "figure" && o.name != "camera" && o.name != managerName) parts.Object(o.name);
+}
+
+}  // namespace
+
+void BuildYardAal(engine::Scene& scene, const content::Content& content) {
+  BuildHaunted<Aal_YardManager, YardAal_ClickablePoint>(scene, content, scenes::kYardAal,
+                                                        "aalYard");
+}
+
+void BuildHomeAal(engine::Scene& scene, const content::Content& content) {
+  BuildHaunted<Aal_HomeManager, HomeAal_ClickablePoint>(scene, content, scenes::kHomeAal,
+                                                        "aalHome");
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "characters/PlayerMovement.h"
+#include "dialogue/Vorra_DialogueManager.h"
+#include "flow/GameManager.h"
+#include "flow/SceneNames.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/FloatingJoystick.h"
+#include "quests/New_QuestManager.h"
+#include "sidestory/Aal_HomeManager.h"
+#include "sidestory/Aal_YardManager.h"
+#include "support/Town.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped content with a second tappable point in the yard, so that "point 0 only" means
+// something.
+std::string TwoPointYardContent() {
+  struct Folder {
+    fs::path path = fs::temp_directory_path() / ("haunted_" + std::to_string(getpid()));
+    Folder() {
+      fs::remove_all(path);
+      fs::copy(ContentDir(), path, fs::copy_options::recursive);
+      const fs::path yard = path / "scenes" / "yard_aal.json";
+      auto layout = nlohmann::ordered_json::parse(std::ifstream(yard));
+      layout["objects"]["aalYard"]["points"]["nextButtons"].push_back({14, 0, 7});
+      std::ofstream(yard) << layout.dump(2);
+    }
+    ~Folder() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path.string();
+}
+
+std::vector<bool> Shown(const AalSceneManager& manager) {
+  std::vector<bool> shown;
+  for (const auto& point : manager.nextButtons) shown.push_back(point && point->activeSelf());
+  return shown;
+}
+
+class HauntedHouse : public ::testing::Test {
+ protected:
+  bool DialogueOpen() const {
+    return Vorra_DialogueManager::Instance && Vorra_DialogueManager::Instance->isDialogueActive;
+  }
+  bool TapThroughDialogue() {
+    for (int tap = 0; tap < 60 && DialogueOpen(); ++tap) town.Tap();
+    return !DialogueOpen();
+  }
+  bool Loaded(std::string_view scene) const { return town.world.FindScene(scene) != nullptr; }
+  bool StepUntil(const std::function<bool()>& done, double seconds) {
+    for (double t = 0; t < seconds && !done(); t += TestWorld::kFrame) town.Step();
+    return done();
+  }
+  // Taps the point where the scene's camera shows it, as a player would.
+  void TapPoint(const engine::GameObject& point) {
+    const engine::Vector3 at = town.world.activeCamera()->WorldToScreenPoint(
+        point.transform().position() + engine::Vector3{0, 0.5f, 0});
+    town.Tap({at.x, at.y});
+  }
+  bool JoystickShown() const {
+    const GameManager* gm = GameManager::Instance;
+    return gm->player->joystick->gameObject().activeSelf();
+  }
+  // The town with quest `index` current, as the quest before it leaves the town.
+  void OpenTownWith(int index) {
+    town.OpenTownAt(index - 1);
+    town.Step();
+    New_QuestManager& quests = *New_QuestManager::Instance;
+    quests.SetCurrentQuestIndex(index);
+    quests.currentQuest = quests.quests[index];
+  }
+  // The haunted yard opened on top of the town, as a quest sequence opens it.
+  void OpenYard(int index, int yardHasLoaded) {
+    town.store.SetInt("YardHasLoaded", yardHasLoaded);
+    OpenTownWith(index);
+    GameManager::Instance->Load_AAlHomeScene();
+    ASSERT_TRUE(StepUntil([] { return Aal_YardManager::Instance != nullptr; }, 1));
+    town.Step();
+  }
+
+  Town town{TwoPointYardContent()};
+};
+
+TEST_F(HauntedHouse, FirstYardVisitShowsNoPointAndReturnsToTheTownWithTheNextQuest) {
+  OpenYard(39, 0);
+  EXPECT_TRUE(DialogueOpen());
+  EXPECT_EQ(Shown(*Aal_YardManager::Instance), (std::vector<bool>{false, false}));
+  EXPECT_FALSE(JoystickShown());
+  ASSERT_TRUE(TapThroughDialogue());
+  EXPECT_EQ(town.store.GetInt("YardHasLoaded"), 1);
+  EXPECT_EQ(Shown(*Aal_YardManager::Instance), (std::vector<bool>{false, false}));
+  EXPECT_TRUE(GameManager::Instance->blackPage->activeSelf());
+  ASSERT_TRUE(StepUntil([&] { return !Loaded(scenes::kYardAal); }, 2.5));
+  EXPECT_TRUE(Loaded(scenes::kGameplay));
+  EXPECT_EQ(town.questIndex(), 40);
+}
+
+TEST_F(HauntedHouse, ReturnVisitShowsPointZeroOnlyAndWalksIntoTheHouse) {
+  OpenYard(41, 1);
+  town.store.SetInt("currentQuestIndex", 42);  // as the end-part cut leaves it
+  ASSERT_TRUE(TapThroughDialogue());
+  Aal_YardManager& yard = *Aal_YardManager::Instance;
+  EXPECT_EQ(Shown(yard), (std::vector<bool>{true, false}));
+  EXPECT_EQ(New_QuestManager::Instance->currentQuest, New_QuestManager::Instance->quests[42]);
+  EXPECT_FALSE(JoystickShown());
+
+  TapPoint(*yard.nextButtons[0]);
+  EXPECT_FALSE(yard.nextButtons[0]->activeSelf());
+  EXPECT_TRUE(yard.animator->GetBool("walk"));
+  ASSERT_TRUE(StepUntil([&] { return DialogueOpen(); }, 10)) << "the figure never arrived";
+  EXPECT_FALSE(yard.animator->GetBool("walk"));
+  EXPECT_LE(engine::Vector3::Distance(yard.character->position(), yard.waypoints[0]->position()),
+            yard.stoppingDistance);
+  ASSERT_TRUE(TapThroughDialogue());
+  EXPECT_TRUE(GameManager::Instance->blackPage->activeSelf());
+  ASSERT_TRUE(StepUntil([&] { return Loaded(scenes::kHomeAal); }, 10));
+  EXPECT_FALSE(Loaded(scenes::kYardAal));
+  EXPECT_FALSE(GameManager::Instance->blackPage->activeSelf());
+}
+
+TEST_F(HauntedHouse, InteriorWaypointsAdvanceTheQuestOneByOneThenTheEnding) {
+  OpenTownWith(42);
+  GameManager::Instance->Load_AAlInnerHomeScene();
+  ASSERT_TRUE(StepUntil([] { return Aal_HomeManager::Instance != nullptr; }, 1));
+  Aal_HomeManager& home = *Aal_HomeManager::Instance;
+  const size_t points = home.nextButtons.size();
+  ASSERT_EQ(points, home.waypoints.size());
+  ASSERT_GE(points, 2u);
+  town.RunFor(1.4);
+  EXPECT_FALSE(DialogueOpen()) << "the interior dialogue waits 1.5 s";
+  ASSERT_TRUE(StepUntil([&] { return DialogueOpen(); }, 0.3));
+  ASSERT_TRUE(TapThroughDialogue());
+  for (size_t i = 0; i < points; ++i) {
+    std::vector<bool> expected(points, false);
+    expected[i] = true;
+    ASSERT_EQ(Shown(home), expected) << "before waypoint " << i;
+    TapPoint(*home.nextButtons[i]);
+    EXPECT_EQ(town.questIndex(), 43 + static_cast<int>(i)) << "saved at the tap";
+    EXPECT_EQ(Shown(home), std::vector<bool>(points, false));
+    ASSERT_TRUE(StepUntil([&] { return DialogueOpen(); }, 15)) << "waypoint " << i;
+    ASSERT_TRUE(TapThroughDialogue());
+  }
+  EXPECT_TRUE(GameManager::Instance->endGamePanel->activeSelf());
+  EXPECT_EQ(town.questIndex(), 42 + static_cast<int>(points));
+  ASSERT_TRUE(StepUntil([&] { return town.world.activeScene()->name() == scenes::kMenu; }, 5));
+}
+
+}  // namespace
