@@ -14,7 +14,7 @@ namespace {
 
 using engine::AdvertCompletion;
 
-constexpr int kPricedQuest = 1;  // the advert price is 200
+constexpr int kPricedQuest = 1;  // a quest with an advert price
 
 // The town with an advert loaded and, at a priced quest, its panel open.
 struct AdvertTown {
@@ -85,11 +85,12 @@ TEST(Adverts, TheAdvertPaymentPaysTheAdvertPriceAndCompletesTheQuestWithout500) 
     SCOPED_TRACE(rewardFirst);
     EconomyTown t;
     AdvertTown town(t);
+    const int price = town.price();
     ASSERT_TRUE(town.PayWithAdvert());
     EXPECT_TRUE(town.armed());
     ASSERT_EQ(t.adverts.shownAdverts().size(), 1u);
     town.Watch(rewardFirst);
-    EXPECT_EQ(t.coins(), 1000 - 200);
+    EXPECT_EQ(t.coins(), 1000 - price);
     EXPECT_EQ(t.questIndex(), kPricedQuest + 1);
     EXPECT_FALSE(New_QuestManager::Instance->questPanel->gameObject().activeSelf());
     EXPECT_TRUE(town.gm().acceptQuest_AudioSource->isPlaying());
@@ -101,15 +102,15 @@ TEST(Adverts, TheAdvertPaymentPaysTheAdvertPriceAndCompletesTheQuestWithout500) 
 
 TEST(Adverts, ThePaymentNeedsTheAdvertPriceInCoinsOrOpensTheShop) {
   const struct {
-    int coins;
+    int belowPrice;
     bool shown;
-  } cases[] = {{199, false}, {200, true}};
+  } cases[] = {{1, false}, {0, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.coins);
+    SCOPED_TRACE(c.belowPrice);
     EconomyTown t;
     AdvertTown town(t);
-    t.store.SetInt("Coins", c.coins);
-    ASSERT_EQ(town.price(), 200);
+    ASSERT_GT(town.price(), 0);
+    t.store.SetInt("Coins", town.price() - c.belowPrice);
     town.PayWithAdvert();
     EXPECT_EQ(t.adverts.shownAdverts().size(), c.shown ? 1u : 0u);
     EXPECT_EQ(town.gm().shopPanel->gameObject().activeSelf(), !c.shown);
@@ -120,6 +121,7 @@ TEST(Adverts, ThePaymentNeedsTheAdvertPriceInCoinsOrOpensTheShop) {
 TEST(Adverts, ClosingEarlyShowsThePanelAndShowingAgainFinishesTheArmedPayment) {
   EconomyTown t;
   AdvertTown town(t);
+  const int price = town.price();
   town.PayWithAdvert();
   t.adverts.Impression();
   t.adverts.Close(AdvertCompletion::Skipped);
@@ -136,7 +138,7 @@ TEST(Adverts, ClosingEarlyShowsThePanelAndShowingAgainFinishesTheArmedPayment) {
   t.adverts.Close(AdvertCompletion::Completed);
   t.Step();
   EXPECT_FALSE(town.incompleteShown());
-  EXPECT_EQ(t.coins(), 800);
+  EXPECT_EQ(t.coins(), 1000 - price);
   EXPECT_EQ(t.questIndex(), kPricedQuest + 1);
 }
 
