@@ -15,7 +15,7 @@ class EconomyTown : public Town {
  public:
   explicit EconomyTown(
       std::shared_ptr<engine::MemoryDisk> disk = std::make_shared<engine::MemoryDisk>())
-      : Town(ContentDir(), {}, std::move(disk)) {
+      : Town(std::move(disk)) {
     world.SetAdverts(&adverts);
     New_InGameAds::adId_Rewarded
         .clear();  // a static: one game's advert must not leak into the next

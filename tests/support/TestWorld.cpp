@@ -8,6 +8,8 @@ const char* ContentDir() {
   return dir && *dir ? dir : "content";
 }
 
+TestWorld::TestWorld() : TestWorld(std::make_shared<engine::MemoryDisk>()) {}
+
 TestWorld::TestWorld(std::shared_ptr<engine::MemoryDisk> disk)
     : store(std::move(disk)),
       resources(ContentDir(), log),

@@ -16,9 +16,9 @@ class TestWorld {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  // A fresh disk, or one a game before this one flushed to: a restart of the process.
-  explicit TestWorld(
-      std::shared_ptr<engine::MemoryDisk> disk = std::make_shared<engine::MemoryDisk>());
+  TestWorld();
+  // A world whose store starts from `disk`: what a restart of the game would find there.
+  explicit TestWorld(std::shared_ptr<engine::MemoryDisk> disk);
 
   void Step(int frames = 1, double dt = kFrame);
   // Steps whole frames until `seconds` of unscaled time have passed.
