@@ -36,6 +36,8 @@ void World::Step(double dt) {
   time_ += dt * timeScale_;
 
   adverts_->DeliverPending();
+  // Replies that came since the last frame are there for this frame's updates and sequences.
+  if (services_.http) services_.http->Poll();
   input_.DispatchToJoysticks();
   RunStarts();
   DispatchTap();
