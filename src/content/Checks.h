@@ -12,6 +12,8 @@ void CheckQuests(const LoadedContent& loaded, Diagnostics& out);
 void CheckTuning(const LoadedContent& loaded, Diagnostics& out);
 // Every referenced clip, portrait and picture exists.
 void CheckResources(const LoadedContent& loaded, Diagnostics& out);
+// Every dialogue line fits its box.
+void CheckTexts(const LoadedContent& loaded, Diagnostics& out);
 
 // Scene, object and point names that the checks (and the scene builders) rely on.
 inline constexpr std::string_view kGameplayScene = "gameplay";

@@ -11,6 +11,7 @@ Diagnostics CheckContent(const LoadedContent& loaded) {
   CheckQuests(loaded, all);
   CheckTuning(loaded, all);
   CheckResources(loaded, all);
+  CheckTexts(loaded, all);
   return all;
 }
 

@@ -85,10 +85,10 @@ void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held
   inner.x += margin;
   inner.w -= 2 * margin;
   if (const Text* t = go.GetComponent<Text>(); t && t->isActiveAndEnabled())
-    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, false}, inner,
+    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, false, inner.h}, inner,
                 ToSdl(t->color));
   if (const RtlText* t = go.GetComponent<RtlText>(); t && t->isActiveAndEnabled())
-    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, true}, inner,
+    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, true, inner.h}, inner,
                 ToSdl(t->color));
 }
 

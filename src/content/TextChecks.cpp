@@ -1,0 +1,40 @@
+#include "content/Checks.h"
+#include "content/TextBox.h"
+
+namespace content {
+namespace {
+
+std::size_t Letters(const std::string& utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+}  // namespace
+
+void CheckTexts(const LoadedContent& loaded, Diagnostics& out) {
+  const std::size_t fits = kDialogueLineBox.LettersThatFit();
+  for (const auto& [id, dialogue] : loaded.content->dialogues) {
+    const auto file = loaded.dialogueFiles.find(id);
+    if (file == loaded.dialogueFiles.end()) continue;
+    for (std::size_t i = 0; i < dialogue.dialogueDetails.size(); ++i) {
+      const std::size_t letters = Letters(dialogue.dialogueDetails[i].dialogueText);
+      if (letters <= fits) continue;
+      const std::string ptr = ChildPointer(ChildPointer(ChildPointer("/", id), i), "dialogueText");
+      const std::string found = ", found " + std::to_string(letters) + " letters";
+      if (letters > kAbsurdTextFactor * fits)
+        out.push_back(loaded.At(file->second, ptr,
+                                "expected a line the dialogue box can show (at most " +
+                                    std::to_string(kAbsurdTextFactor * fits) + " letters)" +
+                                    found));
+      else
+        out.push_back(loaded.At(file->second, ptr,
+                                "expected a line that fits the dialogue box (about " +
+                                    std::to_string(fits) + " letters; the rest is not shown)" +
+                                    found,
+                                Diagnostic::Severity::Warning));
+    }
+  }
+}
+
+}  // namespace content
