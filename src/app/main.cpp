@@ -13,6 +13,7 @@
 #include "platform/StopSignal.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/PictureDecoder.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ int main(int argc, char** argv) {
     std::cerr << "town: there is no content folder " << ContentDir(options).string() << "\n";
     return 2;
   }
-  if (options.checkContent) return RunContentCheck(ContentDir(options), std::cout);
+  if (options.checkContent)
+    return RunContentCheck(ContentDir(options), std::cout, engine::sdl::PictureProblem);
   std::optional<engine::InputScript> input;
   if (options.input) {
     std::string error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
 
 // Checks of loaded content for what the game's code would silently mishandle. Each adds
@@ -12,6 +13,8 @@ void CheckQuests(const LoadedContent& loaded, Diagnostics& out);
 void CheckTuning(const LoadedContent& loaded, Diagnostics& out);
 // Every referenced clip, portrait and picture exists.
 void CheckResources(const LoadedContent& loaded, Diagnostics& out);
+// Every picture file of the art folder can be decoded.
+void CheckPictures(const LoadedContent& loaded, const PictureDecoder& decode, Diagnostics& out);
 // Every dialogue line fits its box.
 void CheckTexts(const LoadedContent& loaded, Diagnostics& out);
 

@@ -4,7 +4,7 @@
 
 namespace content {
 
-Diagnostics CheckContent(const LoadedContent& loaded) {
+Diagnostics CheckContent(const LoadedContent& loaded, const PictureDecoder& decode) {
   Diagnostics all = loaded.diagnostics;
   // Story checks read the records, which are incomplete after a loader error.
   if (!loaded.ok()) return all;
@@ -12,14 +12,16 @@ Diagnostics CheckContent(const LoadedContent& loaded) {
   CheckTuning(loaded, all);
   CheckResources(loaded, all);
   CheckTexts(loaded, all);
+  if (decode) CheckPictures(loaded, decode, all);
   return all;
 }
 
 }  // namespace content
 
-int RunContentCheck(const std::filesystem::path& dir, std::ostream& out) {
+int RunContentCheck(const std::filesystem::path& dir, std::ostream& out,
+                    const content::PictureDecoder& decode) {
   content::LoadedContent loaded = content::LoadContent(dir);
-  content::Diagnostics findings = content::CheckContent(loaded);
+  content::Diagnostics findings = content::CheckContent(loaded, decode);
   int errors = 0, warnings = 0;
   for (const content::Diagnostic& d : findings) {
     out << d.ToString() << "\n";

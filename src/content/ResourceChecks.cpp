@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "content/Checks.h"
@@ -120,6 +121,23 @@ void CheckResources(const LoadedContent& loaded, Diagnostics& out) {
   CheckDialogues(loaded, check);
   CheckRecords(loaded, check);
   CheckScenes(loaded, check);
+}
+
+void CheckPictures(const LoadedContent& loaded, const PictureDecoder& decode, Diagnostics& out) {
+  std::vector<std::filesystem::path> pictures;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(loaded.content->dir / "art", ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    if (path.extension() == ".png" || path.extension() == ".svg") pictures.push_back(path);
+  }
+  std::sort(pictures.begin(), pictures.end());
+  for (const std::filesystem::path& picture : pictures) {
+    const std::string problem = decode(picture);
+    if (problem.empty()) continue;
+    out.push_back({Diagnostic::Severity::Error, picture.string(), 0, 0, "",
+                   "expected a picture that can be decoded, found: " + Shorten(problem, 120)});
+  }
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -77,6 +78,27 @@ TEST(HostileContent, TheGameRefusesContentTheCheckerRefuses) {
   EXPECT_EQ(checked.str().rfind(error, 0), 0u) << error;  // the checker's lines, then its total
   EXPECT_NE(error.find("expected at least 44 quests"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(save)) << "nothing may be saved for refused content";
+}
+
+// The checker asks the decoder about every picture of the art folder, and refuses each one
+// it cannot decode.
+TEST(HostileContent, APictureThatCannotBeDecodedIsRefused) {
+  TempContent content;
+  content.Write("art/zz_broken.svg", "garbage");
+  std::vector<std::string> asked;
+  const PictureDecoder decode = [&](const std::filesystem::path& file) {
+    asked.push_back(file.filename().string());
+    return file.filename() == "zz_broken.svg" ? "Unsupported image format" : "";
+  };
+  const std::vector<std::string> lines =
+      content.Lines(CheckContent(LoadContent(content.dir()), decode));
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "zz_broken.svg"), asked.end());
+  EXPECT_GT(asked.size(), 1u) << "every picture is decoded";
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "art/zz_broken.svg: expected a picture that can be decoded, found: "
+                      "Unsupported image format"),
+            lines.end())
+      << ::testing::PrintToString(lines);
 }
 
 }  // namespace
