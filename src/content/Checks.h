@@ -19,9 +19,11 @@ void CheckTuning(const LoadedContent& loaded, Diagnostics& out);
 // Every referenced clip, portrait and picture exists.
 void CheckResources(const LoadedContent& loaded, Diagnostics& out);
 // Every picture file of the art folder can be decoded.
-void CheckPictures(const LoadedContent& loaded, const PictureDecoder& decode, Diagnostics& out);
-// Every dialogue line fits its box.
-void CheckTexts(const LoadedContent& loaded, Diagnostics& out);
+void CheckPictures(const LoadedContent& loaded,
+                   const std::function<std::string(const std::filesystem::path&)>& problem,
+                   Diagnostics& out);
+// No dialogue line is absurdly long, and (with the tools) each shows whole in its box.
+void CheckTexts(const LoadedContent& loaded, const CheckTools& tools, Diagnostics& out);
 
 // Scene, object and point names that the checks (and the scene builders) rely on.
 inline constexpr std::string_view kGameplayScene = "gameplay";

@@ -127,7 +127,9 @@ void CheckResources(const LoadedContent& loaded, Diagnostics& out) {
   CheckScenes(loaded, check);
 }
 
-void CheckPictures(const LoadedContent& loaded, const PictureDecoder& decode, Diagnostics& out) {
+void CheckPictures(const LoadedContent& loaded,
+                   const std::function<std::string(const std::filesystem::path&)>& problem,
+                   Diagnostics& out) {
   std::vector<std::filesystem::path> pictures;
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(loaded.content->dir / "art", ec);
@@ -137,10 +139,10 @@ void CheckPictures(const LoadedContent& loaded, const PictureDecoder& decode, Di
   }
   std::sort(pictures.begin(), pictures.end());
   for (const std::filesystem::path& picture : pictures) {
-    const std::string problem = decode(picture);
-    if (problem.empty()) continue;
+    const std::string why = problem(picture);
+    if (why.empty()) continue;
     out.push_back({Diagnostic::Severity::Error, picture.string(), 0, 0, "",
-                   "expected a picture that can be decoded, found: " + Shorten(problem, 120)});
+                   "expected a picture that can be decoded, found: " + Shorten(why, 120)});
   }
 }
 

@@ -12,7 +12,7 @@ struct TextBox {
   float fontSize = 36;
 
   // About how many letters of Persian fit: a cautious estimate (wide letters, the drawing's
-  // margins and line spacing), so that text within it is never cut when drawn.
+  // margins and line spacing), for bounds where no font is at hand.
   std::size_t LettersThatFit() const;
 };
 

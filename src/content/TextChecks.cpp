@@ -12,27 +12,24 @@ std::size_t Letters(const std::string& utf8) {
 
 }  // namespace
 
-void CheckTexts(const LoadedContent& loaded, Diagnostics& out) {
-  const std::size_t fits = kDialogueLineBox.LettersThatFit();
+void CheckTexts(const LoadedContent& loaded, const CheckTools& tools, Diagnostics& out) {
+  const std::size_t absurd = kAbsurdTextFactor * kDialogueLineBox.LettersThatFit();
   for (const auto& [id, dialogue] : loaded.content->dialogues) {
     const auto file = loaded.dialogueFiles.find(id);
     if (file == loaded.dialogueFiles.end()) continue;
     for (std::size_t i = 0; i < dialogue.dialogueDetails.size(); ++i) {
-      const std::size_t letters = Letters(dialogue.dialogueDetails[i].dialogueText);
-      if (letters <= fits) continue;
+      const std::string& text = dialogue.dialogueDetails[i].dialogueText;
       const std::string ptr = ChildPointer(ChildPointer(ChildPointer("/", id), i), "dialogueText");
-      const std::string found = ", found " + std::to_string(letters) + " letters";
-      if (letters > kAbsurdTextFactor * fits)
+      const std::string found = ", found " + std::to_string(Letters(text)) + " letters";
+      if (Letters(text) > absurd)
         out.push_back(loaded.At(file->second, ptr,
                                 "expected a line the dialogue box can show (at most " +
-                                    std::to_string(kAbsurdTextFactor * fits) + " letters)" +
-                                    found));
-      else
-        out.push_back(loaded.At(file->second, ptr,
-                                "expected a line that fits the dialogue box (about " +
-                                    std::to_string(fits) + " letters; the rest is not shown)" +
-                                    found,
-                                Diagnostic::Severity::Warning));
+                                    std::to_string(absurd) + " letters)" + found));
+      else if (tools.textFits && !tools.textFits(text, kDialogueLineBox))
+        out.push_back(loaded.At(
+            file->second, ptr,
+            "expected a line that shows whole in the dialogue box" + found + " (the rest is cut)",
+            Diagnostic::Severity::Warning));
     }
   }
 }

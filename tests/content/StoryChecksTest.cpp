@@ -181,14 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "dialogues/story.json: warning: /end: expected every dialogue to be used, "
                    "found \"end\" named by no quest or scene"},
-        StoryFault{"LineTooLongForItsBox",
-                   [](const TempContent& c) {
-                     c.Patch("dialogues/story.json",
-                             [](Json& d) { d["talk"][0]["dialogueText"] = LongLine(40); });
-                   },
-                   "dialogues/story.json: warning: /talk/0/dialogueText: expected a line that "
-                   "fits the dialogue box (about 102 letters; the rest is not shown), found 200 "
-                   "letters"},
         StoryFault{"AbsurdLine",
                    [](const TempContent& c) {
                      c.Patch("dialogues/story.json",

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/FrontEnd.h"
+#include "platform/sdl/TextFit.h"
 #include "platform/sdl/TextPainter.h"
 
 namespace engine::sdl {
@@ -52,18 +53,23 @@ TEST_F(TextBox, AWordWiderThanTheBoxIsCutAtItsEdge) {
   EXPECT_LE(picture->h, 60);
 }
 
-// The checker's estimate of what the dialogue box holds is cautious: a line that long is
-// drawn whole, in the box's inner place as the interface painter sets it.
-TEST_F(TextBox, WhatTheCheckerLetsThroughIsDrawnWhole) {
+// What TextFit accepts is drawn whole in the dialogue box, and what it refuses is cut there.
+TEST_F(TextBox, WhatFitsIsDrawnWholeAndWhatDoesNotIsCut) {
   const content::TextBox& box = content::kDialogueLineBox;
-  const std::size_t letters = box.LettersThatFit();
-  std::string line;
-  for (std::size_t i = 0; i + 5 <= letters; i += 5) line += (i ? " " : "") + std::string("شمشم");
-  const int width = static_cast<int>(box.width) - 32, height = static_cast<int>(box.height);
-  const SurfacePtr whole =
-      painter.Render(line, {static_cast<int>(box.fontSize), width, TextAlignment::Right, true});
-  ASSERT_TRUE(whole);
-  EXPECT_LE(whole->h, height) << letters << " letters do not fit";
+  TextFit fit(log);
+  const TextStyle unbounded{static_cast<int>(box.fontSize), static_cast<int>(box.width) - 32,
+                            TextAlignment::Right, true};
+  TextStyle bounded = unbounded;
+  bounded.boxHeight = static_cast<int>(box.height);
+  for (const int words : {1, 10, 20, 30, 40}) {
+    const std::string line = Words(words, "شمشم");
+    const SurfacePtr whole = painter.Render(line, unbounded), shown = painter.Render(line, bounded);
+    ASSERT_TRUE(whole && shown);
+    EXPECT_EQ(fit.RightToLeftFits(line, box.width, box.height, box.fontSize), whole->h == shown->h)
+        << words << " words";
+  }
+  EXPECT_TRUE(fit.RightToLeftFits(Words(10, "شمشم"), box.width, box.height, box.fontSize));
+  EXPECT_FALSE(fit.RightToLeftFits(Words(40, "شمشم"), box.width, box.height, box.fontSize));
 }
 
 }  // namespace

@@ -141,34 +141,53 @@ std::vector<TextLine> TextPainter::PlainLines(std::u32string_view text, const Te
   return lines;
 }
 
+// Lines may overlap in the empty room above and below their letters.
+int TextPainter::LineSkip(TTF_Font* face, const TextStyle& style) {
+  return std::max(1, std::min(TTF_FontLineSkip(face),
+                              static_cast<int>(std::lround(kLineHeight * style.pixelSize))));
+}
+
+size_t TextPainter::MaxLines(TTF_Font* face, const TextStyle& style) {
+  if (style.boxHeight <= 0) return static_cast<size_t>(-1);
+  return static_cast<size_t>(
+      std::max(1, (style.boxHeight - TTF_FontHeight(face)) / LineSkip(face, style) + 1));
+}
+
+// No letter is narrower than this share of the size: text past what the box can hold is
+// never shaped, however long it is.
+size_t TextPainter::MaxLetters(const TextStyle& style, size_t maxLines) {
+  constexpr float kNarrowestLetter = 0.2f;
+  if (style.boxWidth <= 0 || style.boxHeight <= 0) return std::u32string::npos;
+  const float perLine =
+      static_cast<float>(style.boxWidth) / (kNarrowestLetter * static_cast<float>(style.pixelSize));
+  return (static_cast<size_t>(perLine) + 1) * maxLines;
+}
+
+std::vector<TextLine> TextPainter::Lines(std::u32string_view text, const TextStyle& style,
+                                         size_t maxLines) {
+  if (!style.rightToLeft) return PlainLines(text, style, maxLines);
+  return LayoutRightToLeft(
+      text, static_cast<float>(style.boxWidth),
+      [&](const TextRun& run) { return Measure(run, style.pixelSize); }, maxLines);
+}
+
+bool TextPainter::Fits(std::string_view utf8, const TextStyle& style) {
+  TTF_Font* face = fonts_->Get(false, style.pixelSize);
+  if (!face) return false;
+  const size_t maxLines = MaxLines(face, style);
+  const std::u32string text = Utf8ToUtf32(utf8);
+  if (text.size() > MaxLetters(style, maxLines)) return false;
+  return maxLines == static_cast<size_t>(-1) || Lines(text, style, maxLines + 1).size() <= maxLines;
+}
+
 SurfacePtr TextPainter::Render(std::string_view utf8, const TextStyle& style) {
   TTF_Font* face = fonts_->Get(false, style.pixelSize);
   if (utf8.empty() || !face) return nullptr;
-  // Lines may overlap in the empty room above and below their letters.
-  const int lineSkip =
-      std::max(1, std::min(TTF_FontLineSkip(face),
-                           static_cast<int>(std::lround(kLineHeight * style.pixelSize))));
-  const int rowHeight = TTF_FontHeight(face);
-  const size_t maxLines =
-      style.boxHeight > 0
-          ? static_cast<size_t>(std::max(1, (style.boxHeight - rowHeight) / lineSkip + 1))
-          : static_cast<size_t>(-1);
+  const int lineSkip = LineSkip(face, style);
+  const size_t maxLines = MaxLines(face, style);
   std::u32string text = Utf8ToUtf32(utf8);
-  // No letter is narrower than this share of the size: text past what the box can hold is
-  // never shaped, however long it is.
-  constexpr float kNarrowestLetter = 0.2f;
-  if (style.boxWidth > 0 && style.boxHeight > 0) {
-    const size_t perLine = static_cast<size_t>(static_cast<float>(style.boxWidth) /
-                                               (kNarrowestLetter * style.pixelSize)) +
-                           1;
-    text.resize(std::min(text.size(), perLine * maxLines));
-  }
-  const std::vector<TextLine> lines =
-      style.rightToLeft
-          ? LayoutRightToLeft(
-                text, static_cast<float>(style.boxWidth),
-                [&](const TextRun& run) { return Measure(run, style.pixelSize); }, maxLines)
-          : PlainLines(text, style, maxLines);
+  text.resize(std::min(text.size(), MaxLetters(style, maxLines)));
+  const std::vector<TextLine> lines = Lines(text, style, maxLines);
   std::vector<SurfacePtr> rows;
   int width = style.boxWidth;
   for (const TextLine& line : lines) {

@@ -45,6 +45,8 @@ class TextPainter {
   // A picture of the text, no larger than the box: lines that do not fit are left out; null
   // for empty text or without fonts.
   SurfacePtr Render(std::string_view utf8, const TextStyle& style);
+  // Whether the whole text shows in the box (nothing left out); false without fonts.
+  bool Fits(std::string_view utf8, const TextStyle& style);
   // Draws the text centred on the box's height, tinted by its colour.
   void Draw(std::string_view utf8, const TextStyle& style, SDL_Rect box, SDL_Color color);
   // Drops the pictures no Draw asked for since the last call.
@@ -70,6 +72,10 @@ class TextPainter {
   static std::vector<Piece> Pieces(const TextRun& run);
   std::vector<TextLine> PlainLines(std::u32string_view text, const TextStyle& style,
                                    size_t maxLines);
+  std::vector<TextLine> Lines(std::u32string_view text, const TextStyle& style, size_t maxLines);
+  static int LineSkip(TTF_Font* face, const TextStyle& style);
+  static size_t MaxLines(TTF_Font* face, const TextStyle& style);
+  static size_t MaxLetters(const TextStyle& style, size_t maxLines);
   float Measure(const TextRun& run, int pixelSize);
   void RenderRun(const TextRun& run, int pixelSize, std::vector<Part>& parts);
   void Prepare(TTF_Font* font, bool rightToLeft, bool latin);
