@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the game in release mode and runs it. Arguments go to the game.
-# With a display the game opens its window; without one it plays headless.
+# With a display the game opens its window. Without one, and without arguments, it says what
+# to do and shows a short headless run with its log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh release
-if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" || $# -gt 0 ]]; then
   exec build/release/town "$@"
 fi
-echo "play.sh: no display found, playing headless" >&2
-exec build/release/town --headless "$@"
+cat <<'TEXT'
+play.sh: there is no display (DISPLAY and WAYLAND_DISPLAY are not set), so the game has no
+window to open. To play, run scripts/play.sh on a desktop, or under a virtual display:
+    Xvfb :1 & DISPLAY=:1 scripts/play.sh
+To see the game without a display, take a screenshot:
+    build/release/town --screenshot town.png --after 5
+Meanwhile, here are 30 seconds of the game played headless, with its log:
+TEXT
+exec build/release/town --headless --frames 1800 --verbose

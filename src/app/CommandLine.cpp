@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -20,61 +22,159 @@ std::optional<double> ParseSeconds(const std::string& text) {
   return value;
 }
 
+constexpr unsigned Bit(RunMode mode) {
+  return 1u << static_cast<unsigned>(mode);
+}
+constexpr unsigned kPlaying =
+    Bit(RunMode::Window) | Bit(RunMode::Headless) | Bit(RunMode::Screenshot);
+constexpr unsigned kEveryMode = kPlaying | Bit(RunMode::CheckContent);
+
+// How an option reads its value (null for a flag); an error text when it is not understood.
+using ReadOption = std::string (*)(CommandLine&, const std::string* value);
+
+struct Option {
+  const char* name;
+  const char* value;  // as the usage text shows it; "[X]" when it may be left out
+  const char* help;
+  unsigned modes;  // the run modes in which it has an effect
+  ReadOption read;
+};
+
+// One row per option: adding an option is adding a row (and its field).
+constexpr Option kOptions[] = {
+    {"--help", nullptr, "show this text", kEveryMode,
+     [](CommandLine& o, const std::string*) {
+       o.help = true;
+       return std::string();
+     }},
+    {"--headless", nullptr, "run without a window (until --frames, the end of --input or Ctrl+C)",
+     Bit(RunMode::Headless),
+     [](CommandLine& o, const std::string*) {
+       o.headless = true;
+       return std::string();
+     }},
+    {"--frames", "N", "run N frames, then exit (with --headless: as fast as possible)",
+     Bit(RunMode::Window) | Bit(RunMode::Headless),
+     [](CommandLine& o, const std::string* v) {
+       o.frames = v ? ParseCount(*v) : std::nullopt;
+       return o.frames ? std::string() : "--frames needs a whole number of frames";
+     }},
+    {"--save", "PATH", "use PATH as the saved game instead of the default one", kPlaying,
+     [](CommandLine& o, const std::string* v) {
+       if (v) o.savePath = *v;
+       return v ? std::string() : "--save needs a file path";
+     }},
+    {"--content", "DIR", "read the game's content from DIR", kEveryMode,
+     [](CommandLine& o, const std::string* v) {
+       if (v) o.contentDir = *v;
+       return v ? std::string() : "--content needs a folder";
+     }},
+    {"--check-content", "[DIR]", "check the content (default: the game's content) and exit",
+     Bit(RunMode::CheckContent),
+     [](CommandLine& o, const std::string* v) {
+       o.checkContent = v ? *v : "";
+       return std::string();
+     }},
+    {"--screenshot", "FILE", "render offscreen, write the picture to FILE (PNG) and exit",
+     Bit(RunMode::Screenshot),
+     [](CommandLine& o, const std::string* v) {
+       if (v) o.screenshot = *v;
+       return v ? std::string() : "--screenshot needs a PNG file path";
+     }},
+    {"--after", "SECONDS", "play this long before the screenshot (default 0, at most 600)",
+     Bit(RunMode::Screenshot),
+     [](CommandLine& o, const std::string* v) {
+       o.after = v ? ParseSeconds(*v) : std::nullopt;
+       if (!o.after) return std::string("--after needs a number of seconds");
+       if (*o.after > kMaxScreenshotDelay) return std::string("--after takes at most 600 seconds");
+       return std::string();
+     }},
+    {"--scene", "NAME", "open the scene NAME instead of the start-up scene", kPlaying,
+     [](CommandLine& o, const std::string* v) {
+       if (v) o.scene = *v;
+       return v ? std::string() : "--scene needs a scene name";
+     }},
+    {"--input", "FILE", "play the timed taps, keys and joystick pushes of FILE", kPlaying,
+     [](CommandLine& o, const std::string* v) {
+       if (v) o.input = *v;
+       return v ? std::string() : "--input needs a file path";
+     }},
+    {"--verbose", nullptr, "echo every log line to stderr, not only warnings and errors", kPlaying,
+     [](CommandLine& o, const std::string*) {
+       o.verbose = true;
+       return std::string();
+     }},
+};
+
+const Option* Find(std::string_view name) {
+  if (name == "-h") name = "--help";
+  for (const Option& option : kOptions)
+    if (name == option.name) return &option;
+  return nullptr;
+}
+
+// The option that chooses a mode, as errors name it.
+const char* Chooser(RunMode mode) {
+  switch (mode) {
+    case RunMode::Headless:
+      return "--headless";
+    case RunMode::Screenshot:
+      return "--screenshot";
+    case RunMode::CheckContent:
+      return "--check-content";
+    case RunMode::Window:
+      break;
+  }
+  return nullptr;
+}
+
+// An option given where it would change nothing is a mistake worth saying.
+std::string Unused(const Option& option, RunMode mode) {
+  if (const char* chooser = Chooser(mode))
+    return std::string(option.name) + " does nothing with " + chooser;
+  for (RunMode wanted : {RunMode::Headless, RunMode::Screenshot, RunMode::CheckContent})
+    if (option.modes & Bit(wanted))
+      return std::string(option.name) + " does nothing without " + Chooser(wanted);
+  return std::string(option.name) + " does nothing here";
+}
+
 }  // namespace
+
+RunMode CommandLine::mode() const {
+  if (checkContent) return RunMode::CheckContent;
+  if (screenshot) return RunMode::Screenshot;
+  return headless ? RunMode::Headless : RunMode::Window;
+}
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine parsed;
   CommandLine& o = parsed.options;
+  std::vector<const Option*> given;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
-    const auto value = [&]() -> std::optional<std::string> {
-      if (!hasValue) return std::nullopt;
-      return args[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--frames") {
-      const auto v = value();
-      o.frames = v ? ParseCount(*v) : std::nullopt;
-      if (!o.frames) return {o, "--frames needs a whole number of frames"};
-    } else if (a == "--save") {
-      o.savePath = value();
-      if (!o.savePath) return {o, "--save needs a file path"};
-    } else if (a == "--content") {
-      o.contentDir = value();
-      if (!o.contentDir) return {o, "--content needs a folder"};
-    } else if (a == "--check-content") {
-      o.checkContent = value().value_or("");
-    } else if (a == "--screenshot") {
-      o.screenshot = value();
-      if (!o.screenshot) return {o, "--screenshot needs a PNG file path"};
-    } else if (a == "--after") {
-      const auto v = value();
-      const auto seconds = v ? ParseSeconds(*v) : std::nullopt;
-      if (!seconds) return {o, "--after needs a number of seconds"};
-      o.after = *seconds;
-    } else if (a == "--scene") {
-      o.scene = value();
-      if (!o.scene) return {o, "--scene needs a scene name"};
-    } else {
-      return {o, "unknown option: " + a};
-    }
+    const Option* option = Find(args[i]);
+    if (!option) return {o, "unknown option: " + args[i]};
+    for (const Option* earlier : given)
+      if (earlier == option) return {o, std::string(option->name) + " is given twice"};
+    given.push_back(option);
+    const bool hasValue = option->value && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+    const std::string* value = hasValue ? &args[++i] : nullptr;
+    if (std::string error = option->read(o, value); !error.empty()) return {o, error};
   }
+  if (o.help) return parsed;
+  for (const Option* option : given)
+    if (!(option->modes & Bit(o.mode()))) return {o, Unused(*option, o.mode())};
   return parsed;
 }
 
-const char* UsageText() {
-  return "Usage: town [options]\n"
-         "  --help                 show this text\n"
-         "  --headless             run without a window\n"
-         "  --frames N             run N frames, then exit (with --headless: as fast as possible)\n"
-         "  --save PATH            use PATH as the saved game instead of the default one\n"
-         "  --content DIR          read the game's content from DIR\n"
-         "  --check-content [DIR]  check the content (default: the game's content) and exit\n"
-         "  --screenshot FILE      render offscreen, write the picture to FILE (PNG) and exit\n"
-         "  --after SECONDS        play this long before the screenshot (default 0)\n"
-         "  --scene NAME           open the scene NAME instead of the start-up scene\n";
+std::string UsageText(const std::vector<std::string_view>& sceneNames) {
+  std::string text = "Usage: town [options]\n";
+  for (const Option& option : kOptions) {
+    std::string left = std::string("  ") + option.name;
+    if (option.value) left += std::string(" ") + option.value;
+    left.resize(std::max<size_t>(left.size() + 1, 25), ' ');
+    text += left + option.help + "\n";
+  }
+  text += "Scenes:";
+  for (std::string_view name : sceneNames) text += " " + std::string(name);
+  return text + "\n";
 }

@@ -2,20 +2,31 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// What a run does; each option has an effect in some of them only.
+enum class RunMode { Window, Headless, Screenshot, CheckContent };
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
   bool help = false;
   bool headless = false;
+  bool verbose = false;        // echo every log line, not only the warnings
   std::optional<long> frames;  // run this many frames, then exit
   std::optional<std::string> savePath;
   std::optional<std::string> contentDir;
   std::optional<std::string> checkContent;  // a folder to check, "" for the default one
   std::optional<std::string> screenshot;    // render offscreen into this PNG, then exit
-  double after = 0;                         // seconds of play before the screenshot
+  std::optional<double> after;              // seconds of play before the screenshot
   std::optional<std::string> scene;         // open this scene instead of the start-up one
+  std::optional<std::string> input;         // a file of timed taps, keys and joystick pushes
+
+  RunMode mode() const;
 };
+
+// The longest play before a screenshot: ten minutes of game time.
+inline constexpr double kMaxScreenshotDelay = 600;
 
 struct ParsedCommandLine {
   CommandLine options;
@@ -23,4 +34,5 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
-const char* UsageText();
+// The options, one a line, and the scenes that --scene can open.
+std::string UsageText(const std::vector<std::string_view>& sceneNames);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/scenes/TownScenes.h"
+#include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
 #include "flow/SceneNames.h"
 #include "platform/HeadlessAudio.h"
@@ -13,11 +14,15 @@
 
 std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::string& error) {
   content::LoadedContent loaded = content::LoadContent(settings.contentDir);
-  if (!loaded.ok()) {
-    for (const content::Diagnostic& d : loaded.diagnostics) error += d.ToString() + "\n";
+  // Content the checker refuses would start a broken game and save its progress.
+  const content::Diagnostics findings = content::CheckContent(loaded);
+  if (content::HasErrors(findings)) {
+    for (const content::Diagnostic& d : findings) error += d.ToString() + "\n";
     return nullptr;
   }
   std::unique_ptr<TownGame> game(new TownGame());
+  game->StartLog(settings);
+  for (const content::Diagnostic& d : findings) game->log_.Warning(d.ToString());
   std::error_code ignored;  // a folder that cannot be made is reported by the store itself
   std::filesystem::create_directories(settings.savePath.parent_path(), ignored);
   engine::OpenedStore opened = engine::OpenSqliteStore(settings.savePath, game->log_);
@@ -39,6 +44,13 @@ std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::strin
   return game;
 }
 
+void TownGame::StartLog(const TownGameSettings& settings) {
+  log_.EchoTo(stderr, settings.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+  std::string why;
+  if (settings.logFile && !log_.WriteTo(*settings.logFile, why))
+    log_.Warning("the log file " + settings.logFile->string() + " cannot be written: " + why);
+}
+
 TownGame::~TownGame() {
   if (!world_) return;
   world_.reset();
@@ -47,8 +59,4 @@ TownGame::~TownGame() {
 
 void TownGame::Start() {
   world_->LoadScene(scenes::kStartup);
-}
-
-void TownGame::RunFrames(long frames, double dt) {
-  for (long i = 0; i < frames; ++i) world_->Step(dt);
 }

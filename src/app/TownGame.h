@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/Content.h"
@@ -13,11 +14,18 @@
 #include "platform/Store.h"
 #include "platform/World.h"
 
+// The game's name, as its window shows it.
+inline constexpr const char* kGameTitle = "فانوس کوچهٔ قدیمی";
+
 struct TownGameSettings {
   std::filesystem::path contentDir;
   std::filesystem::path savePath;
   // The front end's sound; null plays silently on a simulated clock.
   std::unique_ptr<engine::AudioBackend> audio;
+  // Every log line goes to this file (when set); stderr has the warnings and errors, or every
+  // line when `verbose`.
+  std::optional<std::filesystem::path> logFile;
+  bool verbose = false;
 };
 
 // The whole game: saved store, content, services and the world with every scene registered.
@@ -36,12 +44,12 @@ class TownGame {
 
   // Opens the start-up scene; the first Step builds it.
   void Start();
-  void RunFrames(long frames, double dt);
 
  private:
   TownGame() = default;
+  void StartLog(const TownGameSettings& settings);
 
-  engine::Log log_{true, false};
+  engine::Log log_{false, false};
   std::unique_ptr<engine::Store> store_;
   std::string saveNotice_;
   std::unique_ptr<content::Content> content_;

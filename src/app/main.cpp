@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -5,18 +6,29 @@
 
 #include "app/CommandLine.h"
 #include "app/TownGame.h"
+#include "app/scenes/TownScenes.h"
 #include "content/ContentCheck.h"
+#include "platform/InputScript.h"
 #include "platform/SavePath.h"
+#include "platform/StopSignal.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/MixerAudio.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 
-std::filesystem::path ContentDir(const CommandLine& options) {
-  return options.contentDir ? std::filesystem::path(*options.contentDir)
-                            : std::filesystem::path(TOWN_CONTENT_DIR);
+fs::path ContentDir(const CommandLine& options) {
+  if (options.checkContent && !options.checkContent->empty()) return *options.checkContent;
+  return options.contentDir ? fs::path(*options.contentDir) : fs::path(TOWN_CONTENT_DIR);
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+  return out;
 }
 
 // The start-up scene, or the one the command line names.
@@ -27,60 +39,95 @@ void StartGame(TownGame& game, const CommandLine& options) {
     game.Start();
 }
 
-int RunHeadless(TownGame& game, const CommandLine& options) {
+int Play(TownGame& game, const CommandLine& options, const engine::InputScript* input) {
   StartGame(game, options);
-  game.RunFrames(options.frames.value_or(0), kHeadlessFrame);
-  return 0;
+  engine::World& world = game.world();
+  const engine::sdl::RunLimits limits{options.frames, input};
+  switch (options.mode()) {
+    case RunMode::Screenshot:
+      return engine::sdl::RunScreenshot(world, *options.screenshot, options.after.value_or(0),
+                                        input);
+    case RunMode::Headless: {
+      const int status = engine::sdl::RunHeadless(world, limits, kHeadlessFrame);
+      const engine::Scene* scene = world.activeScene();
+      std::cout << "town: played " << world.frameCount() << " frames headless ("
+                << world.unscaledTime() << " s of game time), ending in the scene "
+                << (scene ? scene->name() : "(none)") << "\n";
+      return status;
+    }
+    default:
+      return engine::sdl::RunWindow(world, kGameTitle, limits);
+  }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const ParsedCommandLine parsed =
-      ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    std::cerr << "town: " << parsed.error << "\n" << UsageText();
-    return 2;
-  }
-  const CommandLine& options = parsed.options;
-  if (options.help) {
-    std::cout << UsageText();
-    return 0;
-  }
-  if (options.checkContent)
-    return RunContentCheck(options.checkContent->empty()
-                               ? ContentDir(options)
-                               : std::filesystem::path(*options.checkContent),
-                           std::cout);
-
+// Runs the game the options ask for; the game is gone (and its store flushed) on return.
+int Run(const CommandLine& options, const engine::InputScript* input) {
   // The window plays sound; a screenshot keeps the simulated clock and needs no display.
+  if (options.mode() == RunMode::Window && !engine::sdl::DisplayAvailable()) {
+    std::cerr << "town: there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY "
+                 "are not set); play with --headless, or see the game with --screenshot FILE\n";
+    return 1;
+  }
   std::optional<engine::sdl::SdlSession> sdl;
-  if (!options.headless || options.screenshot) {
-    sdl.emplace(options.screenshot.has_value());
+  if (options.mode() != RunMode::Headless) {
+    sdl.emplace(options.mode() == RunMode::Screenshot);
     if (!sdl->ok()) {
       std::cerr << "town: " << sdl->error() << "\n";
       return 1;
     }
   }
-  const bool windowed = sdl && !options.screenshot;
   std::string error;
   TownGameSettings settings{
       ContentDir(options),
-      options.savePath ? std::filesystem::path(*options.savePath) : engine::DefaultSavePath(),
-      windowed ? std::make_unique<engine::sdl::MixerAudio>() : nullptr};
+      options.savePath ? fs::path(*options.savePath) : engine::DefaultSavePath(),
+      options.mode() == RunMode::Window ? std::make_unique<engine::sdl::MixerAudio>() : nullptr,
+      engine::DefaultLogPath(), options.verbose};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
-    std::cerr << error << "town: the game's content could not be loaded\n";
+    std::cerr << error << "town: the game's content has errors; it cannot start\n";
     return 1;
   }
   if (!game->saveNotice().empty()) std::cerr << game->saveNotice() << "\n";
   if (options.scene && !game->world().HasScene(*options.scene)) {
-    std::cerr << "town: there is no scene named " << *options.scene << "\n";
+    std::cerr << "town: there is no scene named " << *options.scene << "; the scenes are "
+              << Joined(game->world().SceneNames()) << "\n";
     return 2;
   }
-  if (!sdl) return RunHeadless(*game, options);
-  StartGame(*game, options);
-  if (options.screenshot)
-    return engine::sdl::RunScreenshot(game->world(), *options.screenshot, options.after);
-  return engine::sdl::RunWindow(game->world());
+  return Play(*game, options, input);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::CatchStopSignals();
+  const ParsedCommandLine parsed =
+      ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "town: " << parsed.error << " (town --help lists the options)\n";
+    return 2;
+  }
+  const CommandLine& options = parsed.options;
+  if (options.help) {
+    std::cout << UsageText(TownSceneNames());
+    return 0;
+  }
+  std::error_code ec;
+  if (!fs::is_directory(ContentDir(options), ec)) {
+    std::cerr << "town: there is no content folder " << ContentDir(options).string() << "\n";
+    return 2;
+  }
+  if (options.checkContent) return RunContentCheck(ContentDir(options), std::cout);
+  std::optional<engine::InputScript> input;
+  if (options.input) {
+    std::string error;
+    input = engine::InputScript::Load(*options.input, error);
+    if (!input) {
+      std::cerr << "town: " << error << "\n";
+      return 2;
+    }
+  }
+  const int status = Run(options, input ? &*input : nullptr);
+  if (engine::StopSignal())
+    std::cerr << "town: stopped by signal " << engine::StopSignal() << "; progress is saved\n";
+  return status;
 }

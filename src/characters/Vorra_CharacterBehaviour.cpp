@@ -5,6 +5,8 @@
 #include "flow/GameManager.h"
 #include "platform/Animator.h"
 #include "platform/Renderer.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ engine::Prefab Vorra_CharacterBehaviour::FromTemplate(const CharacterTemplate& f
   const CharacterTemplate* source = &figure;
   return {figure.id, [source](engine::GameObject& go) {
             go.AddComponent<engine::Renderer>().art = source->art;
+            go.AddComponent<engine::Rigidbody>();
+            go.AddComponent<engine::SphereCollider>().radius = kBodyRadius;
             auto& animator = go.AddComponent<engine::Animator>();
             auto& character = go.AddComponent<Vorra_CharacterBehaviour>();
             character.speed = source->speed;

@@ -14,6 +14,8 @@ class Vorra_CharacterBehaviour : public engine::Component {
   // Followers settle this far from the player and start moving once past the slack.
   static constexpr float kFollowGap = 20;
   static constexpr float kFollowSlack = 20.4f;
+  // The solid body of a created character, which walls stop.
+  static constexpr float kBodyRadius = 0.5f;
 
   float speed = 0;
   float runSpeed = 0;

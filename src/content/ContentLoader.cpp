@@ -20,6 +20,14 @@ class Loader {
   }
 
   LoadedContent Run() {
+    std::error_code ec;
+    if (!fs::is_directory(dir_, ec)) {
+      result_.diagnostics.push_back({Diagnostic::Severity::Error, dir_.string(), 0, 0, "",
+                                     fs::exists(dir_, ec)
+                                         ? "expected a content folder, found a file"
+                                         : "expected a content folder, found none"});
+      return std::move(result_);
+    }
     LoadDialogues();
     Load("characters.json", [&](ReadContext& ctx, const JsonValue& root) {
       ReadCharacterTemplates(ctx, root, content().characters);
@@ -54,8 +62,22 @@ class Loader {
                                    "expected " + std::string(what) + ", found none"});
   }
 
-  // Parses one file; null when it is missing or not valid JSON (already reported).
+  // Parses one file; null when it is missing or not valid JSON (already reported). Ids that
+  // an unread file may define are then no longer reported missing: they would bury the one
+  // line that matters under lines about its consequences.
   const JsonDocument* Parse(const fs::path& path) {
+    const JsonDocument* doc = ParseFile(path);
+    if (!doc) linksComplete_ = false;
+    return doc;
+  }
+
+  const JsonDocument* ParseFile(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+      result_.diagnostics.push_back({Diagnostic::Severity::Error, path.string(), 0, 0, "",
+                                     "expected a file, found a folder"});
+      return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
       MissingFile(path, "a readable file");
@@ -72,7 +94,7 @@ class Loader {
   template <typename ReadFile>
   void Load(const fs::path& relative, ReadFile read) {
     if (const JsonDocument* doc = Parse(dir_ / relative)) {
-      ReadContext ctx(doc->file, result_.diagnostics, content());
+      ReadContext ctx(doc->file, result_.diagnostics, content(), linksComplete_);
       read(ctx, doc->root);
     }
   }
@@ -85,9 +107,7 @@ class Loader {
       return found;
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-      if (entry.is_regular_file() && entry.path().extension() == ".json") {
-        found.push_back(entry.path());
-      }
+      if (entry.path().extension() == ".json") found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -98,7 +118,7 @@ class Loader {
     for (const fs::path& path : JsonFilesIn(dir_ / "dialogues")) {
       const JsonDocument* doc = Parse(path);
       if (!doc) continue;
-      ReadContext ctx(doc->file, result_.diagnostics, content());
+      ReadContext ctx(doc->file, result_.diagnostics, content(), linksComplete_);
       ReadDialogueFile(ctx, doc->root, content().dialogues, origins);
       for (const JsonMember& member : doc->root.members) {
         result_.dialogueFiles.emplace(member.key, doc->file);
@@ -113,7 +133,7 @@ class Loader {
       std::string name = path.stem().string();
       SceneLayout& scene = content().scenes[name];
       scene.name = name;
-      ReadContext ctx(doc->file, result_.diagnostics, content());
+      ReadContext ctx(doc->file, result_.diagnostics, content(), linksComplete_);
       ReadScene(ctx, doc->root, scene);
     }
   }
@@ -134,6 +154,7 @@ class Loader {
 
   fs::path dir_;
   LoadedContent result_;
+  bool linksComplete_ = true;
 };
 
 }  // namespace

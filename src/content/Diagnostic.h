@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace content {
@@ -24,5 +25,13 @@ struct Diagnostic {
 using Diagnostics = std::vector<Diagnostic>;
 
 bool HasErrors(const Diagnostics& diagnostics);
+
+// Values quoted in a message are cut to this many bytes, so that one line stays one line.
+inline constexpr std::size_t kQuotedLimit = 40;
+
+// `text` cut to `limit` bytes (never inside a UTF-8 sequence), with "..." when cut.
+std::string Shorten(std::string_view text, std::size_t limit = kQuotedLimit);
+// A text from the content in double quotes, shortened like a value.
+std::string Quoted(std::string_view text);
 
 }  // namespace content

@@ -35,8 +35,8 @@ void ReadDialogueFile(ReadContext& ctx, const JsonValue& root, ById<Vorra_Dialog
     auto [origin, fresh] = origins.emplace(member.key, here);
     if (!fresh) {
       ctx.Error(member.line, member.column, ptr,
-                "expected a new dialogue id, found \"" + member.key +
-                    "\" again (first defined at " + origin->second + ")");
+                "expected a new dialogue id, found " + Quoted(member.key) +
+                    " again (first defined at " + origin->second + ")");
       continue;
     }
     if (member.value.kind != JsonValue::Kind::Array) {

@@ -109,14 +109,8 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override {
-    Open(Place(JsonValue::Kind::Object));
-    return true;
-  }
-  bool start_array(std::size_t) override {
-    Open(Place(JsonValue::Kind::Array));
-    return true;
-  }
+  bool start_object(std::size_t) override { return Open(Place(JsonValue::Kind::Object)); }
+  bool start_array(std::size_t) override { return Open(Place(JsonValue::Kind::Array)); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
 
@@ -127,8 +121,8 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     lines_.Locate(at, member.line, member.column);
     for (const JsonMember& earlier : object.members) {
       if (earlier.key == key) {
-        Report(member.line, member.column, ChildPointer(paths_.back(), key),
-               "expected each field once, found \"" + key + "\" again (first at line " +
+        Report(member.line, member.column, ChildPointer(OpenPointer(), key),
+               "expected each field once, found " + Quoted(key) + " again (first at line " +
                    std::to_string(earlier.line) + ")");
       }
     }
@@ -148,7 +142,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     lines_.Locate(start, line, column);
     auto colon = what.find(": ", what.find("column"));
     if (colon != std::string::npos) what = what.substr(colon + 2);
-    Report(line, column, paths_.empty() ? "/" : paths_.back(), "invalid JSON: " + what);
+    Report(line, column, OpenPointer(), "invalid JSON: " + what);
     return false;
   }
 
@@ -173,29 +167,45 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
       if (parent.kind == JsonValue::Kind::Array) {
         parent.items.emplace_back();
         value = &parent.items.back();
-        pendingPath_ = ChildPointer(paths_.back(), parent.items.size() - 1);
       } else {
         value = &parent.members.back().value;
-        pendingPath_ = ChildPointer(paths_.back(), parent.members.back().key);
       }
-    } else {
-      pendingPath_ = "/";
     }
     value->kind = kind;
     lines_.Locate(at, value->line, value->column);
     return *value;
   }
 
-  void Open(JsonValue& container) {
+  // Deeper content is a mistake, and deeper trees would exhaust the stack of every recursive
+  // walk over them (the destructor included).
+  bool Open(JsonValue& container) {
+    if (open_.size() == kMaxJsonDepth) {
+      Report(container.line, container.column, OpenPointer(),
+             "expected at most " + std::to_string(kMaxJsonDepth) +
+                 " levels of nested lists and objects, found more");
+      return false;
+    }
     open_.push_back(&container);
-    paths_.push_back(pendingPath_);
+    return true;
   }
 
   bool Close() {
     open_.pop_back();
-    paths_.pop_back();
     scanned_ = std::max(scanned_, consumed_);
     return true;
+  }
+
+  // The pointer of the innermost open container, worked out only when a message needs it:
+  // each open container is the last item or member of the one around it.
+  std::string OpenPointer() const {
+    std::string pointer = "/";
+    for (std::size_t i = 1; i < open_.size(); ++i) {
+      const JsonValue& parent = *open_[i - 1];
+      pointer = parent.kind == JsonValue::Kind::Array
+                    ? ChildPointer(pointer, parent.items.size() - 1)
+                    : ChildPointer(pointer, parent.members.back().key);
+    }
+    return pointer;
   }
 
   void Report(int line, int column, std::string pointer, std::string message) {
@@ -210,8 +220,6 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   std::size_t consumed_ = 0;
   std::size_t scanned_ = 0;
   std::vector<JsonValue*> open_;
-  std::vector<std::string> paths_;
-  std::string pendingPath_;
 };
 
 void Render(const JsonValue& value, std::string& out, std::size_t limit) {
@@ -289,15 +297,9 @@ JsonDocument ParseJson(std::string_view text, std::string file, Diagnostics& out
 }
 
 std::string Describe(const JsonValue& value) {
-  constexpr std::size_t kLimit = 40;
   std::string out;
-  Render(value, out, kLimit);
-  if (out.size() > kLimit) {
-    std::size_t cut = kLimit;  // never inside a UTF-8 sequence
-    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-    out = out.substr(0, cut) + "...";
-  }
-  return out;
+  Render(value, out, kQuotedLimit);
+  return Shorten(out, kQuotedLimit);
 }
 
 const JsonValue* Resolve(const JsonValue& root, std::string_view pointer) {

@@ -11,6 +11,9 @@ namespace content {
 
 struct JsonMember;
 
+// Content never nests this deep; a file that does is refused rather than walked.
+inline constexpr std::size_t kMaxJsonDepth = 64;
+
 // A parsed JSON value that remembers where it stood in its file, so that every error can
 // name a line and column. Members keep their file order.
 struct JsonValue {

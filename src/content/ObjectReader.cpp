@@ -23,10 +23,19 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
+// Field names are short; a longer key is no typo of one, and comparing it would cost its
+// length times every candidate's.
+constexpr std::size_t kLongestTypo = 64;
+
 std::string Suggestion(std::string_view key, const std::vector<std::string_view>& known) {
+  if (key.size() > kLongestTypo) return "";
   std::string_view best;
   std::size_t bestDistance = std::max<std::size_t>(2, key.size() / 3) + 1;
   for (std::string_view candidate : known) {
+    // The lengths' difference is a lower bound of the distance.
+    const std::size_t gap = key.size() > candidate.size() ? key.size() - candidate.size()
+                                                          : candidate.size() - key.size();
+    if (gap >= bestDistance) continue;
     std::size_t d = EditDistance(key, candidate);
     if (d < bestDistance) {
       bestDistance = d;
@@ -70,7 +79,7 @@ void ObjectReader::Finish() {
     if (std::find(known_.begin(), known_.end(), member.key) != known_.end()) continue;
     ctx_.Error(
         member.line, member.column, Pointer(member.key),
-        "expected a known field, found \"" + member.key + "\"" + Suggestion(member.key, known_));
+        "expected a known field, found " + Quoted(member.key) + Suggestion(member.key, known_));
   }
 }
 

@@ -150,7 +150,7 @@ void CheckUnusedDialogues(const LoadedContent& loaded, Diagnostics& out) {
     if (file == loaded.dialogueFiles.end()) continue;
     out.push_back(loaded.At(
         file->second, ChildPointer("/", id),
-        "expected every dialogue to be used, found \"" + id + "\" named by no quest or scene",
+        "expected every dialogue to be used, found " + Quoted(id) + " named by no quest or scene",
         Diagnostic::Severity::Warning));
   }
 }

@@ -29,6 +29,7 @@ struct SceneObject {
   std::string art;   // picture name; empty when none
   std::string clip;  // audio clip name; empty when none
   std::optional<TriggerShape> trigger;
+  std::optional<TriggerShape> body;        // solid collider of a figure that walls stop
   std::optional<engine::Vector3> blocker;  // box size of a static blocker
   std::map<std::string, float, std::less<>> numbers;
   std::map<std::string, std::string, std::less<>> texts;

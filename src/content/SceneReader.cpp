@@ -67,6 +67,7 @@ static void ReadObject(ReadContext& ctx, const JsonMember& member, const std::st
   r.Get("clip", ResourceName{object.clip});
   r.Get("trigger", object.trigger);
   r.Get("blocker", object.blocker);
+  r.Get("body", object.body);
   r.Get("numbers", object.numbers);
   r.Get("texts", object.texts);
   r.Get("vectors", object.vectors);

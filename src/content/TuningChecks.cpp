@@ -107,7 +107,7 @@ void CheckGifts(const LoadedContent& loaded, Diagnostics& out) {
   const std::string& url = c.gifts.webserviceUrl;
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
     out.push_back(loaded.At(file, "/webserviceUrl",
-                            "expected an http:// or https:// address, found \"" + url + "\""));
+                            "expected an http:// or https:// address, found " + Quoted(url)));
   }
   std::set<int32_t> seen;
   for (std::size_t i = 0; i < c.gifts.categories.size(); ++i) {
@@ -116,7 +116,7 @@ void CheckGifts(const LoadedContent& loaded, Diagnostics& out) {
     if (!IsValueFormat(category.textFormat)) {
       out.push_back(loaded.At(
           file, ptr + "/textFormat",
-          "expected a text whose only placeholder is {0}, found \"" + category.textFormat + "\""));
+          "expected a text whose only placeholder is {0}, found " + Quoted(category.textFormat)));
     }
     if (!seen.insert(category.categoryIndex).second) {
       out.push_back(loaded.At(file, ptr + "/categoryIndex",

@@ -50,9 +50,10 @@ bool ReadId(ReadContext& ctx, const JsonValue& v, const std::string& ptr, const 
   }
   auto it = assets.find(v.text);
   if (it == assets.end()) {
+    if (!ctx.linksComplete()) return false;
     ctx.Error(
         v, ptr,
-        "expected the id of " + std::string(kind) + ", found \"" + v.text + "\" (no such id)");
+        "expected the id of " + std::string(kind) + ", found " + Quoted(v.text) + " (no such id)");
     return false;
   }
   out = &it->second;

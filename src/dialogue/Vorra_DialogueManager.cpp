@@ -45,7 +45,7 @@ void Vorra_DialogueManager::OnDestroy() {
 
 void Vorra_DialogueManager::Update() {
   if (inputEnabled && isDialogueActive && world().input().GetPointerDown() &&
-      world().frameCount() != startedFrame_)
+      world().input().pressCount() != startedPress_)
     DisplayNextDialogue();
 }
 
@@ -63,7 +63,7 @@ void Vorra_DialogueManager::StartDialogue(const DialogueList& dialogues,
   UpdateSpawnedCharactersRotation();
   SetJoystickShown(false);
   isDialogueActive = true;
-  startedFrame_ = world().frameCount();
+  startedPress_ = world().input().pressCount();
   SetHudShown(false);
   if (animator) {
     animator->SetBool("isOpen", true);

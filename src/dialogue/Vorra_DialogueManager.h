@@ -98,6 +98,7 @@ class Vorra_DialogueManager : public engine::Component {
                                                    float waitTime);
   engine::Sequence WalkingMonologue(DialogueList dialogues);
 
-  // A press in the frame a dialogue opens belongs to whatever opened it, not to the first line.
-  uint64_t startedFrame_ = 0;
+  // The press down when a dialogue opens belongs to whatever opened it (a button takes its
+  // click between frames, before the frame of its press), not to the first line.
+  uint64_t startedPress_ = 0;
 };

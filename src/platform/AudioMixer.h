@@ -36,6 +36,9 @@ class AudioMixer {
   // A new group with its volume parameter (exposed at 0 dB if it is new).
   AudioMixerGroup& AddGroup(std::string name, std::string volumeParameter);
   AudioMixerGroup* FindGroup(std::string_view name);
+  // Where sources without a group of their own play; none until one is chosen.
+  void SetDefaultGroup(const AudioMixerGroup* group) { defaultGroup_ = group; }
+  const AudioMixerGroup* defaultGroup() const { return defaultGroup_; }
   void ExposeParameter(std::string name, float decibels = 0);
 
   // False, and nothing changes, for a parameter that is not exposed.
@@ -47,6 +50,7 @@ class AudioMixer {
  private:
   std::map<std::string, float, std::less<>> parameters_;
   std::deque<AudioMixerGroup> groups_;  // stable addresses
+  const AudioMixerGroup* defaultGroup_ = nullptr;
 };
 
 }  // namespace engine

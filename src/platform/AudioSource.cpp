@@ -8,7 +8,9 @@
 namespace engine {
 
 VoiceSettings AudioSource::Settings(bool loops, float volumeScale) const {
-  const float group = outputAudioMixerGroup ? outputAudioMixerGroup->gain() : 1;
+  const AudioMixerGroup* routed =
+      outputAudioMixerGroup ? outputAudioMixerGroup : world().mixer().defaultGroup();
+  const float group = routed ? routed->gain() : 1;
   return {loops, pitch, mute ? 0 : volume * volumeScale * group};
 }
 

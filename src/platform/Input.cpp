@@ -8,6 +8,7 @@ namespace engine {
 
 void Input::PointerDown(Vector2 position) {
   down_ = held_ = true;
+  ++presses_;
   position_ = pressPosition_ = position;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
@@ -30,6 +31,9 @@ class Input {
   bool GetPointerUp() const { return up_; }      // was released this frame
   Vector2 pointerPosition() const { return position_; }
   Vector2 pressPosition() const { return pressPosition_; }  // where the last press went down
+  // Counts every press so far: tells a press apart from the ones before it, whatever frame
+  // each falls in.
+  uint64_t pressCount() const { return presses_; }
 
   // This frame's press was taken by a button, so it taps nothing in the world and starts no
   // joystick drag. The front end consumes presses that hit a button before the frame runs.
@@ -50,6 +54,7 @@ class Input {
  private:
   bool down_ = false, held_ = false, up_ = false, consumed_ = false;
   Vector2 position_, pressPosition_;
+  uint64_t presses_ = 0;
   bool keys_[5] = {};
   std::vector<FloatingJoystick*> joysticks_;  // each removes itself when it stops being active
 };

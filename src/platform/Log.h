@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,15 +15,26 @@ struct LogLine {
   std::string text;
 };
 
-// The game's log. Lines keep their exact text (tests compare them); the front end echoes
-// them to stderr, tests capture them.
+// The game's log. Lines keep their exact text (tests compare them); tests capture them, the
+// game writes every line to its log file and echoes the ones worth a player's eye.
 class Log {
  public:
-  explicit Log(bool echo = false, bool capture = true) : echo_(echo), capture_(capture) {}
+  // `echo` sends every line to stderr.
+  explicit Log(bool echo = false, bool capture = true)
+      : echo_(echo ? stderr : nullptr), capture_(capture) {}
+  ~Log();
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
 
   void Info(std::string_view text) { Write(LogLevel::Info, text); }
   void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+  // Echoes the lines at `minimum` and above to `out` (null echoes nothing).
+  void EchoTo(std::FILE* out, LogLevel minimum);
+  // Writes every later line to `file`, replacing what it held; false, with the reason in
+  // `error`, when it cannot be opened.
+  bool WriteTo(const std::filesystem::path& file, std::string& error);
 
   const std::vector<LogLine>& lines() const { return lines_; }
   bool Contains(std::string_view text) const;  // some line equals text
@@ -30,7 +43,9 @@ class Log {
  private:
   void Write(LogLevel level, std::string_view text);
 
-  bool echo_;
+  std::FILE* echo_;
+  LogLevel echoFrom_ = LogLevel::Info;
+  std::FILE* file_ = nullptr;
   bool capture_;
   std::vector<LogLine> lines_;
 };

@@ -16,20 +16,28 @@ fs::path HomeFolder() {
   return fs::current_path();
 }
 
-// Relative values of the variable are to be ignored.
-fs::path DataFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && fs::path(data).is_absolute()) return data;
-  return HomeFolder() / ".local" / "share";
+// Relative values of the variables are to be ignored.
+fs::path BaseFolder(const char* variable, const char* underHome) {
+  const char* base = std::getenv(variable);
+  if (base && fs::path(base).is_absolute()) return base;
+  return HomeFolder() / underHome;
+}
+
+fs::path GameFolder(const char* variable, const char* underHome) {
+  fs::path folder = BaseFolder(variable, underHome) / "town";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return folder;
 }
 
 }  // namespace
 
 fs::path DefaultSavePath() {
-  fs::path folder = DataFolder() / "town";
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  return folder / "save.db";
+  return GameFolder("XDG_DATA_HOME", ".local/share") / "save.db";
+}
+
+fs::path DefaultLogPath() {
+  return GameFolder("XDG_STATE_HOME", ".local/state") / "town.log";
 }
 
 }  // namespace engine

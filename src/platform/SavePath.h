@@ -9,4 +9,8 @@ namespace engine {
 // the store there reports it.
 std::filesystem::path DefaultSavePath();
 
+// Where the game writes its log: $XDG_STATE_HOME/town/town.log, else
+// ~/.local/state/town/town.log. Creates the folder when it can.
+std::filesystem::path DefaultLogPath();
+
 }  // namespace engine

@@ -291,6 +291,12 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> World::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  return names;
+}
+
 AsyncOperation World::LoadScene(std::string_view name) {
   AsyncOperation op;
   if (!HasScene(name)) {

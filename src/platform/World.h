@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/AudioBackend.h"
+#include "platform/AudioMixer.h"
 #include "platform/Clock.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -92,6 +93,7 @@ class World {
   // error and change nothing.
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const { return builders_.contains(name); }
+  std::vector<std::string> SceneNames() const;  // in name order
   AsyncOperation LoadScene(std::string_view name);
   AsyncOperation LoadSceneAdditive(std::string_view name);
   AsyncOperation UnloadScene(std::string_view name);
@@ -122,6 +124,9 @@ class World {
   Resources& resources() const { return services_.resources; }
   Random& random() const { return services_.random; }
   Clock& clock() const { return services_.clock; }
+  // The game's one mixer; it outlives every scene, so sources may point at its groups.
+  AudioMixer& mixer() { return mixer_; }
+  const AudioMixer& mixer() const { return mixer_; }
   Physics& physics() { return physics_; }
   const Physics& physics() const { return physics_; }
   Input& input() { return input_; }
@@ -181,6 +186,7 @@ class World {
   uint64_t RequestFrame() const { return inStep_ ? frame_ : frame_ + 1; }
 
   Services services_;
+  AudioMixer mixer_;
   Physics physics_{*this};
   Input input_;
   std::vector<Camera*> cameras_;  // in the order they became active

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/CharacterTown.h"
+#include "platform/BoxCollider.h"
 
 using engine::Vector3;
 
@@ -214,5 +215,29 @@ TEST(ActivateFollowingOnCharacter, AtQuestSevenTheEarlierFollowerAtThatIndexStop
     town.manager.ActivateFollowingOnCharacter(0, 50);
     EXPECT_TRUE(town.c(0).isFollowing);
     EXPECT_EQ(earlier->isFollowing, quest != 7);
+  }
+}
+
+// A wall between a story character and where it goes stops it at the wall's face, whether it
+// walks to a point or follows the player.
+TEST(CharacterBody, AWallStopsWalkersAndFollowers) {
+  for (const bool following : {false, true}) {
+    SCOPED_TRACE(following ? "follower" : "walker");
+    WalkTown town({{0, 0, 0}});
+    engine::GameObject& wall = town.t.world.CreateObject("wall");
+    wall.transform().SetPosition({3, 0, 0});
+    wall.AddComponent<engine::BoxCollider>().size = {1, 4, 8};
+    if (following) {  // it would settle at x = 4
+      town.avatar.transform().SetPosition({24, 0, 0});
+      town.manager.ActivateFollowingOnCharacter(0, 50);
+      town.player.canMove = false;
+      town.player.isRunning = true;
+    } else {
+      town.Walk(town.manager.currentSpawnedCharacters, {{10, 0, 0}});
+    }
+    town.t.Step(600, 1.0 / 60);
+    const float face = 2.5f - Vorra_CharacterBehaviour::kBodyRadius;
+    EXPECT_LT(town.Position(town.c(0)).x, face + 0.2f);
+    EXPECT_GT(town.Position(town.c(0)).x, face - 0.2f);
   }
 }

@@ -33,3 +33,40 @@ TEST(TownAvatar, TheStickWalksTheAvatarAndTheCameraFollowsIt) {
   EXPECT_LT(engine::Vector3::Distance(camera, player.transform().position() + offset), 0.01f);
   EXPECT_EQ(CoinManager::Instance->_coinText->text, std::to_string(CoinManager::Instance->Coins()));
 }
+
+namespace {
+
+int Footsteps(const Town& town) {
+  int steps = 0;
+  for (const std::string& clip : town.audio.started()) steps += clip == "sfx/footstep";
+  return steps;
+}
+
+}  // namespace
+
+// The avatar's steps sound while it walks or runs (the running ones quicker), and not while
+// it stands or is held still by a dialogue.
+TEST(TownAvatar, FootstepsSoundWhileTheAvatarWalksOrRuns) {
+  struct Case {
+    const char* what;
+    float push;  // of a full push of the stick
+    bool locked;
+    int least, most;  // footsteps in 3 seconds
+  };
+  for (const Case& c : {Case{"running", 1, false, 8, 9}, Case{"walking", 0.4f, false, 4, 5},
+                        Case{"standing", 0, false, 0, 0}, Case{"locked", 1, true, 0, 0}}) {
+    SCOPED_TRACE(c.what);
+    Town town;
+    town.OpenTownAt(5);
+    town.RunFor(1);
+    PlayerMovement& player = *GameManager::Instance->player;
+    player.canMove = !c.locked;
+    const int before = Footsteps(town);
+    town.world.input().PointerDown({300, 400});
+    town.world.input().PointerMove({300 + 120 * c.push, 400});
+    town.RunFor(3);
+    const int steps = Footsteps(town) - before;
+    EXPECT_GE(steps, c.least);
+    EXPECT_LE(steps, c.most);
+  }
+}

@@ -149,6 +149,26 @@ TEST(PlaybackStart, ThePressThatOpensADialogueDoesNotSkipItsFirstLine) {
   EXPECT_EQ(town.text(), "second");
 }
 
+// A button is pressed when the pointer comes up on it, between frames, so the press it came
+// from is still this coming frame's: that press belongs to the button, not to the first line.
+TEST(PlaybackStart, AButtonsQuickTapOpeningADialogueDoesNotSkipItsFirstLine) {
+  for (const bool frameBetween : {false, true}) {
+    SCOPED_TRACE(frameBetween ? "a frame between press and release" : "within one frame");
+    DialogueTown town;
+    const DialogueList list = town.List({{Line("first"), Line("second")}});
+    engine::Input& input = town.t.world.input();
+    input.PointerDown({960, 540});
+    input.ConsumePointer();
+    if (frameBetween) town.t.Step();
+    input.PointerUp({960, 540});
+    town.dialogue->StartDialogue(list, nullptr);  // the button's click
+    town.t.Step();
+    EXPECT_EQ(town.text(), "first");
+    town.Tap();
+    EXPECT_EQ(town.text(), "second");
+  }
+}
+
 TEST_F(Playback, ATapCutsTheVoiceAndASilentLineStaysSilent) {
   town.dialogue->StartDialogue(
       town.List({{Line("spoken", "voice3"), Line("other", "voice2"), Line("silent")}}), nullptr);

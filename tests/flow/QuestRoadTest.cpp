@@ -72,4 +72,18 @@ TEST_F(QuestRoad, TooFewCoinsPlaysTheDialogueThenOpensTheShop) {
   EXPECT_EQ(town.questIndex(), 1);
 }
 
+// The compass tutorial shows when quest 1 starts; the purchase tutorial takes its place
+// when the panel opens, and goes once the quest is bought.
+TEST_F(QuestRoad, OneTutorialLabelAtATimeEachGoneWhenItsQuestIsDone) {
+  ASSERT_TRUE(Shown(town, "qotbTutorial"));
+  OpenTheQuest();
+  EXPECT_TRUE(Shown(town, "buyTutorial"));
+  EXPECT_FALSE(Shown(town, "qotbTutorial"));
+  ASSERT_TRUE(PressButton(town, "acceptButton"));
+  ASSERT_TRUE(TapUntil(town, [&] { return town.questIndex() == 2; }));
+  town.Step();
+  EXPECT_FALSE(Shown(town, "buyTutorial"));
+  EXPECT_FALSE(Shown(town, "qotbTutorial"));
+}
+
 }  // namespace

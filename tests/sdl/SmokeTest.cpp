@@ -150,3 +150,43 @@ TEST(OpeningDialogue, IsDrawnInItsBoxOverTheTown) {
 
 }  // namespace
 }  // namespace engine::sdl
+
+namespace engine::sdl {
+namespace {
+
+// The columns where two frames differ, as [first, last]; {-1, -1} when none.
+std::pair<int, int> ChangedColumns(const Frame& a, const Frame& b) {
+  std::pair<int, int> span{-1, -1};
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.At(x, y) != b.At(x, y)) {
+        if (span.first < 0 || x < span.first) span.first = x;
+        span.second = std::max(span.second, x);
+      }
+  return span;
+}
+
+// The menu's notice about a save put aside is drawn in the middle of the screen.
+TEST(MenuNotice, IsDrawnCentred) {
+  SdlSession session{true};
+  ASSERT_TRUE(session.ok()) << session.error();
+  content::LoadedContent loaded = content::LoadContent(ContentDir());
+  ASSERT_TRUE(loaded.ok());
+  TestWorld t;
+  RegisterTownScenes(t.world, *loaded.content, "ذخیرهٔ قبلی خوانده نشد.");
+  t.world.LoadScene(scenes::kMenu);
+  t.RunFor(0.5);
+  GameObject* notice = t.world.Find("saveNotice");
+  ASSERT_NE(notice, nullptr);
+  OffscreenView view(t.world);
+  ASSERT_TRUE(view.ok()) << SDL_GetError();
+  const Frame shown(view.Capture());
+  notice->SetActive(false);
+  const Frame hidden(view.Capture());
+  const auto [first, last] = ChangedColumns(shown, hidden);
+  ASSERT_GE(first, 0) << "the notice is not drawn";
+  EXPECT_NEAR((first + last) / 2.0, 960, 8);
+}
+
+}  // namespace
+}  // namespace engine::sdl

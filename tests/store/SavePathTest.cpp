@@ -72,5 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
                              "home/.local/share/town/save.db"}),
     [](const testing::TestParamInfo<Location>& info) { return info.param.name; });
 
+TEST(LogPath, FollowsTheStateFolder) {
+  TempFolder folder;
+  ScopedEnv home("HOME", (folder / "home").string());
+  {
+    ScopedEnv state("XDG_STATE_HOME", (folder / "state").string());
+    EXPECT_EQ(DefaultLogPath(), folder / "state/town/town.log");
+  }
+  ScopedEnv state("XDG_STATE_HOME", std::nullopt);
+  EXPECT_EQ(DefaultLogPath(), folder / "home/.local/state/town/town.log");
+  EXPECT_TRUE(fs::is_directory(folder / "home/.local/state/town"));
+}
+
 }  // namespace
 }  // namespace engine

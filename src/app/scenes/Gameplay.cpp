@@ -33,5 +33,6 @@ void BuildGameplay(engine::Scene& scene, const content::Content& content) {
   BuildTownCharacters(parts, town);
   BuildTownController(parts, town);
   BuildTownQuests(parts, town);
+  BuildTownExtras(parts, town);
   BuildScenery(parts, scene);
 }

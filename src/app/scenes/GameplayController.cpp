@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
 #include "characters/Vorra_CharacterBehaviour.h"
@@ -7,6 +9,7 @@
 #include "platform/AudioSource.h"
 #include "platform/RtlText.h"
 #include "platform/World.h"
+#include "quests/TutorialLabel.h"
 #include "scene/InitialCameraSetup.h"
 
 namespace {
@@ -50,9 +53,12 @@ void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm)
     if (shop) shop->gameObject().SetActive(true);
   });
   gm.goShop_Btn = &goShop.gameObject();
-  gm.qotbTutorial = mark("qotbTutorial", {500, 120}, {960, 900});
-  gm.workTutorial = mark("workTutorial", {500, 120}, {960, 900});
-  gm.buyTutorial = mark("buyTutorial", {500, 120}, {960, 900});
+  for (auto [tutorial, name] : {std::pair{&gm.qotbTutorial, "qotbTutorial"},
+                                {&gm.workTutorial, "workTutorial"},
+                                {&gm.buyTutorial, "buyTutorial"}}) {
+    *tutorial = mark(name, {500, 120}, {960, 900});
+    (*tutorial)->AddComponent<TutorialLabel>();
+  }
   gm.adsPanel_Incomplete = mark("adsPanel_Incomplete", {700, 300}, {960, 540});
   gm.adsCoin = mark("adsCoin", {200, 200}, {960, 700});
   gm.shagerdBtn_UI =

@@ -32,10 +32,11 @@ void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager) {
   manager.animator->SetBool("isClose", true);  // the box starts closed
   engine::Transform* root = &box.transform();
   // Positions from here on are offsets from the box's centre. The figure stands behind the
-  // text, its feet at its pivot; lines move its parent to their side's place.
-  manager.leftPos = &PortraitPlace(parts, "leftPos", {-600, 210}, root);
-  manager.rightPos = &PortraitPlace(parts, "rightPos", {600, 210}, root);
-  engine::GameObject& holder = parts.Widget("characterHolder", {10, 10}, {-600, 210}, root);
+  // text, its feet at its pivot; lines move its parent to their side's place, high enough
+  // that the lowest-standing speaker's feet stay on the screen.
+  manager.leftPos = &PortraitPlace(parts, "leftPos", {-600, 256}, root);
+  manager.rightPos = &PortraitPlace(parts, "rightPos", {600, 256}, root);
+  engine::GameObject& holder = parts.Widget("characterHolder", {10, 10}, {-600, 256}, root);
   manager.characterHolder = &holder;
   engine::GameObject& figure =
       parts.Widget("portrait", {2500, 3500}, {0, -450}, &holder.transform());

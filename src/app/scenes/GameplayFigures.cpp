@@ -1,4 +1,5 @@
 #include "app/scenes/GameplayTown.h"
+#include "characters/FootstepPacer.h"
 #include "characters/PlayerMovement.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -15,7 +16,7 @@ namespace {
 PlayerMovement& BuildAvatar(const SceneParts& parts, std::string_view name,
                             const GameplayTown& town) {
   engine::GameObject& go = parts.Object(name);
-  go.AddComponent<engine::Rigidbody>();
+  if (!go.GetComponent<engine::Rigidbody>()) go.AddComponent<engine::Rigidbody>();
   PlayerMovement& player = go.AddComponent<PlayerMovement>();
   player.animator = &go.AddComponent<engine::Animator>();
   player.joystick = town.joystick;
@@ -29,6 +30,7 @@ PlayerMovement& BuildAvatar(const SceneParts& parts, std::string_view name,
   player.footsteps_AS = &go.AddComponent<engine::AudioSource>();
   if (const content::SceneObject* o = parts.Find(name); o && !o->clip.empty())
     player.footstepClip = go.world().resources().LoadAudioClip(o->clip);
+  go.AddComponent<FootstepPacer>().player = &player;
 
   engine::GameObject& arrow = go.scene().CreateObject("questArrow", &go.transform());
   arrow.transform().SetLocalPosition({0, 3.2f, 0});  // above the head

@@ -27,12 +27,17 @@ void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
   engine::Transform* root = &panel.transform();
   questPanel.questSprite =
       &parts.Widget("questSprite", {260, 260}, {-260, 100}, root).AddComponent<engine::Image>();
-  const auto text = [&](const char* name, engine::Vector2 at) {
-    return &parts.Widget(name, {560, 90}, at, root).AddComponent<engine::RtlText>();
+  const auto text = [&](const char* name, engine::Vector2 size, engine::Vector2 at) {
+    return &parts.Widget(name, size, at, root).AddComponent<engine::RtlText>();
   };
-  questPanel.questInfoText = text("questInfoText", {160, 140});
-  questPanel.coinRequirementText = text("coinRequirementText", {160, -20});
-  questPanel.coinRequirementText_Ads = text("coinRequirementText_Ads", {160, -110});
+  questPanel.questInfoText = text("questInfoText", {560, 90}, {160, 140});
+  // Each price reads after its caption, right to left.
+  const auto price = [&](const char* name, const char* caption, float y) {
+    text(caption, {320, 90}, {330, y})->SetText(parts.Label(caption));
+    return text(name, {260, 90}, {20, y});
+  };
+  questPanel.coinRequirementText = price("coinRequirementText", "priceCaption", -20);
+  questPanel.coinRequirementText_Ads = price("coinRequirementText_Ads", "advertPriceCaption", -110);
   town.acceptButton = &LabelledButton(parts, "acceptButton", {320, 110}, {240, -240}, root);
   OnClick(LabelledButton(parts, "closeQuestPanelButton", {320, 110}, {-240, -240}, root),
           questPanel, &New_QuestPanel::ClosePanel);

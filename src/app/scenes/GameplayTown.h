@@ -42,3 +42,8 @@ void BuildTownDialogue(const SceneParts& parts, GameplayTown& town);
 void BuildTownCharacters(const SceneParts& parts, GameplayTown& town);
 void BuildTownController(const SceneParts& parts, GameplayTown& town);
 void BuildTownQuests(const SceneParts& parts, GameplayTown& town);
+// Later pieces of the town, each feature's in its own file: notes and journal, pause, music,
+// passers-by.
+void BuildTownExtras(const SceneParts& parts, GameplayTown& town);
+void BuildTownNotes(const SceneParts& parts, GameplayTown& town);
+void BuildTownPause(const SceneParts& parts, GameplayTown& town);

@@ -12,10 +12,12 @@ void BuildMenu(engine::Scene& scene, const content::Content& content,
   engine::GameObject& coins = parts.Widget("coinText", {240, 80});
   coins.AddComponent<CoinManager>()._coinText = &coins.AddComponent<engine::Text>();
   engine::Button& start = LabelledButton(parts, "startButton", {480, 140}, {960, 420});
-  if (!saveNotice.empty())
-    parts.Widget("saveNotice", {1400, 100}, {960, 160})
-        .AddComponent<engine::RtlText>()
-        .SetText(saveNotice);
+  if (!saveNotice.empty()) {
+    auto& notice =
+        parts.Widget("saveNotice", {1400, 100}, {960, 160}).AddComponent<engine::RtlText>();
+    notice.SetText(saveNotice);
+    notice.alignment = engine::TextAlignment::Center;
+  }
   engine::GameObject& black =
       Panel(parts, "blackBG", {1920, 1080}, {960, 540}, engine::Color::Black());
   Menu& menu = scene.CreateObject("menu").AddComponent<Menu>();

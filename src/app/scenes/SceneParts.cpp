@@ -5,6 +5,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/Rigidbody.h"
 #include "platform/SphereCollider.h"
 
 SceneParts::SceneParts(engine::Scene& scene, const content::Content& content,
@@ -29,15 +30,15 @@ std::string SceneParts::Text(std::string_view object, std::string_view key) cons
 
 namespace {
 
-void AddTrigger(engine::GameObject& go, const content::TriggerShape& shape) {
+void AddCollider(engine::GameObject& go, const content::TriggerShape& shape, bool trigger) {
   if (shape.kind == content::TriggerShape::Kind::Sphere) {
     auto& sphere = go.AddComponent<engine::SphereCollider>();
     sphere.radius = shape.radius;
-    sphere.isTrigger = true;
+    sphere.isTrigger = trigger;
   } else {
     auto& box = go.AddComponent<engine::BoxCollider>();
     box.size = shape.size;
-    box.isTrigger = true;
+    box.isTrigger = trigger;
   }
 }
 
@@ -55,7 +56,11 @@ engine::GameObject& SceneParts::Object(std::string_view name, engine::Transform*
     renderer.art = o->art;
     renderer.groundTile = o->Number("ground", 0);
   }
-  if (o->trigger) AddTrigger(go, *o->trigger);
+  if (o->trigger) AddCollider(go, *o->trigger, true);
+  if (o->body) {
+    go.AddComponent<engine::Rigidbody>();
+    AddCollider(go, *o->body, false);
+  }
   if (o->blocker) go.AddComponent<engine::BoxCollider>().size = *o->blocker;
   go.SetActive(o->active);
   return go;

@@ -23,7 +23,8 @@ class SceneParts {
   static constexpr std::string_view kLabels = "labels";
 
   // An object of the world at its layout's position, rotation, scale and active flag, with
-  // its picture, trigger and blocker when the layout gives them.
+  // its picture, trigger and blocker when the layout gives them; a body makes it a mover
+  // (a rigid body with that solid collider) that blockers keep out.
   engine::GameObject& Object(std::string_view name, engine::Transform* parent = nullptr) const;
   // An interface element at the layout's screen point (else `at`), with `size`.
   engine::GameObject& Widget(std::string_view name, engine::Vector2 size,

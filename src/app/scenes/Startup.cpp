@@ -1,3 +1,4 @@
+#include "app/scenes/GameAudio.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
 #include "economy/AdsManager.h"
@@ -16,4 +17,5 @@ void BuildStartup(engine::Scene& scene, const content::Content& content) {
   engine::GameObject& adverts = scene.CreateObject("adsManager");
   adverts.AddComponent<AdsManager>();
   scene.world().DontDestroyOnLoad(adverts);
+  BuildGameAudio(parts);
 }

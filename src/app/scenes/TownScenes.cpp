@@ -19,3 +19,8 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
   world.RegisterScene(std::string(scenes::kMarket),
                       [c](engine::Scene& s) { BuildCameraOnly(s, *c, scenes::kMarket); });
 }
+
+std::vector<std::string_view> TownSceneNames() {
+  return {scenes::kStartup,  scenes::kMenu,      scenes::kGameplay, scenes::kMarket,
+          scenes::kHomeYard, scenes::kHomeInner, scenes::kYardAal,  scenes::kHomeAal};
+}

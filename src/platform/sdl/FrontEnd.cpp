@@ -4,23 +4,35 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <thread>
 
+#include "platform/StopSignal.h"
 #include "platform/World.h"
 #include "platform/sdl/GameWindow.h"
+#include "platform/sdl/InputPlayer.h"
 #include "platform/sdl/OffscreenView.h"
+#include "platform/sdl/PointerRouter.h"
 
 namespace engine::sdl {
 namespace {
 
 constexpr double kScreenshotFrame = 1.0 / 60;
 
+int StoppedStatus() {
+  return 128 + StopSignal();
+}
+
 }  // namespace
 
 SdlSession::SdlSession(bool offscreen) {
   if (offscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The game's own handlers stop every mode alike, after the frame in progress.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = std::string("SDL could not start: ") + SDL_GetError();
     return;
@@ -35,24 +47,58 @@ SdlSession::~SdlSession() {
   SDL_Quit();
 }
 
-int RunWindow(World& world) {
-  GameWindow window(world);
+bool DisplayAvailable() {
+  for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(variable); value && *value) return true;
+  return false;
+}
+
+int RunWindow(World& world, const char* title, const RunLimits& limits) {
+  GameWindow window(world, title);
   if (!window.ok()) {
     std::cerr << "town: " << window.error() << "\n";
     return 1;
   }
-  window.Run();
-  return 0;
+  window.Run(limits);
+  return StopSignal() ? StoppedStatus() : 0;
 }
 
-int RunScreenshot(World& world, const std::filesystem::path& file, double after) {
+int RunScreenshot(World& world, const std::filesystem::path& file, double after,
+                  const InputScript* input) {
+  PointerRouter pointer(world);
+  std::optional<InputPlayer> player;
+  if (input) player.emplace(*input, world, pointer);
   const long frames = std::lround(after / kScreenshotFrame);
-  for (long i = 0; i < frames; ++i) world.Step(kScreenshotFrame);
+  for (long i = 0; i < frames; ++i) {
+    if (StopSignal()) return StoppedStatus();
+    if (player) player->Feed(static_cast<double>(i) * kScreenshotFrame);
+    world.Step(kScreenshotFrame);
+  }
   OffscreenView view(world);
   std::string error;
   if (view.SavePng(file, error)) return 0;
   std::cerr << "town: the screenshot " << file << " could not be written: " << error << "\n";
   return 1;
+}
+
+int RunHeadless(World& world, const RunLimits& limits, double dt) {
+  PointerRouter pointer(world);
+  std::optional<InputPlayer> player;
+  if (limits.input) player.emplace(*limits.input, world, pointer);
+  // Without a frame limit the run is open-ended: it keeps the game's own pace.
+  const auto frameTime = std::chrono::duration<double>(dt);
+  auto next = std::chrono::steady_clock::now();
+  for (long i = 0; !limits.frames || i < *limits.frames; ++i) {
+    if (StopSignal()) return StoppedStatus();
+    if (!limits.frames && player && player->done()) break;
+    if (player) player->Feed(static_cast<double>(i) * dt);
+    world.Step(dt);
+    if (!limits.frames) {
+      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
+      std::this_thread::sleep_until(next);
+    }
+  }
+  return 0;
 }
 
 }  // namespace engine::sdl

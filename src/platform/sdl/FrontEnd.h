@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
 class World;
-}
+struct InputScript;
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -25,11 +27,29 @@ class SdlSession {
   std::string error_;
 };
 
-// Plays in a window until it is closed; 1 when no window can be opened.
-int RunWindow(World& world);
+// A window would be shown somewhere: there is a display, or SDL is told which driver to use.
+// Without one SDL falls back to drawing into nothing, and the game would wait unseen.
+bool DisplayAvailable();
+
+// When a run ends by itself, and what it plays into the world on the way.
+struct RunLimits {
+  std::optional<long> frames;          // stop after this many frames
+  const InputScript* input = nullptr;  // timed input, fed before each frame
+};
+
+// Each run returns 0 when it ends by itself, 1 when it cannot run, and 128 plus the signal
+// when SIGINT or SIGTERM stopped it (after the frame in progress).
+
+// Plays in a window titled `title` until it is closed or the limit is reached.
+int RunWindow(World& world, const char* title, const RunLimits& limits);
 
 // Plays `after` seconds of game in frames of 1/60 s, then writes the reference-size picture
-// of the next frame to `file` as a PNG; 1 when it cannot be written.
-int RunScreenshot(World& world, const std::filesystem::path& file, double after);
+// of the next frame to `file` as a PNG.
+int RunScreenshot(World& world, const std::filesystem::path& file, double after,
+                  const InputScript* input);
+
+// Plays frames of `dt`: as fast as it can up to the frame limit; without one, at the game's
+// own pace until the input has been played (when there is some) or until stopped.
+int RunHeadless(World& world, const RunLimits& limits, double dt);
 
 }  // namespace engine::sdl

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/StopSignal.h"
 #include "platform/World.h"
+#include "platform/sdl/InputPlayer.h"
 #include "platform/sdl/ScreenSpace.h"
 
 namespace engine::sdl {
@@ -41,8 +43,8 @@ bool Held(const Uint8* keys, Key key) {
 
 }  // namespace
 
-GameWindow::GameWindow(World& world) : world_(&world), pointer_(world) {
-  window_ = SDL_CreateWindow("town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+GameWindow::GameWindow(World& world, const char* title) : world_(&world), pointer_(world) {
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_)
     renderer_ = SDL_CreateRenderer(
@@ -71,15 +73,21 @@ GameWindow::~GameWindow() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void GameWindow::Run() {
+void GameWindow::Run(const RunLimits& limits) {
+  std::optional<InputPlayer> player;
+  if (limits.input) player.emplace(*limits.input, *world_, pointer_);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  for (;;) {
+  double elapsed = 0;
+  for (long frame = 0; !limits.frames || frame < *limits.frames; ++frame) {
     for (SDL_Event event; SDL_PollEvent(&event);)
       if (!Handle(event)) return;
+    if (StopSignal()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameTime);
     last = now;
+    if (player) player->Feed(elapsed);
+    elapsed += dt;
     world_->Step(dt);
     Present();
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sdl/Canvas.h"
+#include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/PointerRouter.h"
 #include "platform/sdl/TextPainter.h"
 
@@ -23,7 +24,7 @@ class GameWindow {
  public:
   static constexpr double kMaxFrameTime = 0.1;
 
-  explicit GameWindow(World& world);
+  GameWindow(World& world, const char* title);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -31,8 +32,8 @@ class GameWindow {
   bool ok() const { return canvas_ != nullptr; }
   const std::string& error() const { return error_; }
 
-  // Plays until the window is closed.
-  void Run();
+  // Plays until the window is closed, the limits are reached or a stop signal comes.
+  void Run(const RunLimits& limits);
 
  private:
   bool Handle(const SDL_Event& event);  // false to quit

@@ -1,0 +1,65 @@
+#include "app/scenes/GameplayTown.h"
+#include "app/scenes/Widgets.h"
+#include "notes/Journal.h"
+#include "notes/Note.h"
+#include "notes/NotesManager.h"
+#include "platform/RtlText.h"
+
+namespace {
+
+constexpr engine::Color kPaper{0.96f, 0.92f, 0.8f, 0.97f};
+constexpr engine::Color kInk{0.2f, 0.14f, 0.08f, 1};
+
+engine::RtlText& InkText(const SceneParts& parts, std::string_view name, engine::Vector2 size,
+                         engine::Vector2 at, engine::Transform* parent) {
+  engine::RtlText& text = parts.Widget(name, size, at, parent).AddComponent<engine::RtlText>();
+  text.color = kInk;
+  return text;
+}
+
+void BuildNotePanel(const SceneParts& parts, NotesManager& notes, engine::Transform* hud) {
+  engine::Button& interact = LabelledButton(parts, "interactButton", {300, 120}, {1300, 260}, hud);
+  OnClick(interact, notes, &NotesManager::OnInteractButtonClicked);
+  notes.interactButton = &interact.gameObject();
+  engine::GameObject& panel = Panel(parts, "notePanel", {1100, 700}, {960, 540}, kPaper);
+  engine::Transform* root = &panel.transform();
+  notes.noteTextUI = &InkText(parts, "noteTextUI", {900, 420}, {0, 60}, root);
+  OnClick(LabelledButton(parts, "closeNotePanel", {320, 110}, {0, -250}, root), notes,
+          &NotesManager::OnCloseNotePanel);
+  notes.notePanel = &panel;
+}
+
+void BuildJournal(const SceneParts& parts, engine::Transform* hud) {
+  Journal& journal = parts.scene().CreateObject("journal").AddComponent<Journal>();
+  OnClick(LabelledButton(parts, "journalButton", {220, 100}, {320, 1010}, hud), journal,
+          &Journal::OpenJournal);
+  engine::GameObject& panel = Panel(parts, "journalPanel", {1200, 800}, {960, 540}, kPaper);
+  engine::Transform* root = &panel.transform();
+  journal.journalText = &InkText(parts, "journalText", {1000, 480}, {0, 80}, root);
+  engine::RtlText& page = InkText(parts, "pageNumberText", {300, 70}, {0, -230}, root);
+  page.alignment = engine::TextAlignment::Center;
+  journal.pageNumberText = &page;
+  journal.nextButton = &LabelledButton(parts, "nextButton", {240, 100}, {-380, -320}, root);
+  OnClick(*journal.nextButton, journal, &Journal::OnNextPage);
+  journal.prevButton = &LabelledButton(parts, "prevButton", {240, 100}, {380, -320}, root);
+  OnClick(*journal.prevButton, journal, &Journal::OnPrevPage);
+  OnClick(LabelledButton(parts, "closeJournal", {240, 100}, {0, -320}, root), journal,
+          &Journal::CloseJournal);
+  journal.journalPanel = &panel;
+}
+
+}  // namespace
+
+void BuildTownNotes(const SceneParts& parts, GameplayTown& town) {
+  const content::SceneLayout* layout = parts.content().Scene("gameplay");
+  if (layout)
+    for (const content::SceneObject& o : layout->objects)
+      if (o.tag == "Note")
+        parts.Object(o.name).AddComponent<Note>().noteID =
+            static_cast<int32_t>(o.Number("noteID", 0));
+  NotesManager& notes = parts.scene().CreateObject("notesManager").AddComponent<NotesManager>();
+  notes.noteTexts = parts.content().notes.noteTexts;
+  engine::Transform* hud = &town.hud->transform();
+  BuildNotePanel(parts, notes, hud);
+  BuildJournal(parts, hud);
+}

@@ -1,0 +1,25 @@
+#include "flow/Pause_GamePlay.h"
+
+#include "flow/SceneNames.h"
+#include "platform/World.h"
+
+void Pause_GamePlay::Pause() {
+  if (pauseBG) pauseBG->SetActive(true);
+  world().SetTimeScale(0);
+  world().store().Flush();
+}
+
+void Pause_GamePlay::Resume() {
+  if (pauseBG) pauseBG->SetActive(false);
+  world().SetTimeScale(1);
+}
+
+void Pause_GamePlay::BackToMenu() {
+  StartSequence(LoadMenuLater());
+  world().SetTimeScale(1);
+}
+
+engine::Sequence Pause_GamePlay::LoadMenuLater() {
+  co_await engine::Wait(kBackToMenuSeconds);
+  world().LoadScene(scenes::kMenu);
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/sqlite/OpenSqliteStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One run of the game's program with its own folders and no display, as a user starts it.
+class Program {
+ public:
+  Program() {
+    std::string pattern = (fs::temp_directory_path() / "town-program-XXXXXX").string();
+    home_ = mkdtemp(pattern.data());
+  }
+  ~Program() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    fs::remove_all(home_, ec);
+  }
+
+  fs::path save() const { return home_ / "save.db"; }
+  fs::path logFile() const { return home_ / "state" / "town" / "town.log"; }
+  std::string out() const { return ReadText(home_ / "stdout"); }
+  std::string err() const { return ReadText(home_ / "stderr"); }
+
+  void Start(std::vector<std::string> args, std::vector<std::string> env = {}) {
+    env.push_back("HOME=" + home_.string());
+    env.push_back("XDG_STATE_HOME=" + (home_ / "state").string());
+    env.push_back("XDG_DATA_HOME=" + (home_ / "data").string());
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    args.insert(args.begin(), TOWN_EXECUTABLE);
+    pid_ = fork();
+    if (pid_ != 0) return;
+    freopen((home_ / "stdout").c_str(), "w", stdout);
+    freopen((home_ / "stderr").c_str(), "w", stderr);
+    clearenv();
+    for (std::string& e : env) putenv(e.data());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+
+  // The exit status, or -1 when it has not ended within `limit`; 128 + N when killed by N.
+  int Wait(std::chrono::milliseconds limit = 20s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      if (std::chrono::steady_clock::now() > end) return -1;
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+  int Run(std::vector<std::string> args, std::vector<std::string> env = {}) {
+    Start(std::move(args), std::move(env));
+    return Wait();
+  }
+  void Signal(int signal) const { kill(pid_, signal); }
+
+ private:
+  fs::path home_;
+  pid_t pid_ = 0;
+};
+
+TEST(TownProgram, AWindowWithoutADisplayIsRefusedWithAReason) {
+  Program town;
+  EXPECT_EQ(town.Run({"--save", town.save().string()}), 1);
+  EXPECT_NE(town.err().find("there is no display"), std::string::npos) << town.err();
+  EXPECT_NE(town.err().find("--headless"), std::string::npos) << town.err();
+}
+
+TEST(TownProgram, FramesEndAWindowToo) {
+  Program town;
+  EXPECT_EQ(
+      town.Run({"--frames", "20", "--save", town.save().string()}, {"SDL_VIDEODRIVER=offscreen"}),
+      0)
+      << town.err();
+}
+
+TEST(TownProgram, AMissingContentFolderIsOneLine) {
+  Program town;
+  EXPECT_EQ(town.Run({"--headless", "--frames", "1", "--content", "/nonexistent"}), 2);
+  EXPECT_EQ(town.err(), "town: there is no content folder /nonexistent\n");
+  EXPECT_EQ(town.Run({"--check-content", "/nonexistent"}), 2);
+  EXPECT_EQ(town.err(), "town: there is no content folder /nonexistent\n");
+}
+
+TEST(TownProgram, AnUnknownSceneErrorListsTheScenes) {
+  Program town;
+  EXPECT_EQ(
+      town.Run({"--headless", "--frames", "1", "--scene", "Town", "--save", town.save().string()}),
+      2);
+  EXPECT_EQ(town.err(),
+            "town: there is no scene named Town; the scenes are Gameplay, Home_Aal, Home_Inner, "
+            "Home_Yard, Market, Menu, Startup, Yard_Aal\n");
+}
+
+// Play logs to its file; the terminal has only what needs a reader (here: nothing but the
+// headless run's closing line), unless asked for every line.
+TEST(TownProgram, TheLogGoesToItsFileAndVerboseEchoesIt) {
+  Program town;
+  const std::vector<std::string> args{
+      "--headless", "--frames", "60", "--scene", "Gameplay", "--save", town.save().string()};
+  ASSERT_EQ(town.Run(args), 0) << town.err();
+  EXPECT_EQ(town.err(), "");
+  EXPECT_EQ(town.out(),
+            "town: played 60 frames headless (1 s of game time), ending in the scene Gameplay\n");
+  EXPECT_NE(ReadText(town.logFile()).find("CurrentQuestIndex_Start = 0\n"), std::string::npos);
+  std::vector<std::string> verbose = args;
+  verbose.push_back("--verbose");
+  ASSERT_EQ(town.Run(verbose), 0);
+  EXPECT_NE(town.err().find("CurrentQuestIndex_Start = 0\n"), std::string::npos) << town.err();
+}
+
+// Stopped mid-run, each mode ends after its frame with the conventional status, and the
+// store holds what the game wrote.
+TEST(TownProgram, StopSignalsEndEveryModePromptlyAndKeepTheSave) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    int signal;
+  };
+  const std::vector<Case> cases{
+      {{"--headless", "--scene", "Gameplay"}, {}, SIGTERM},
+      {{"--headless", "--frames", "100000000", "--scene", "Gameplay"}, {}, SIGINT},
+      {{"--scene", "Gameplay"}, {"SDL_VIDEODRIVER=offscreen"}, SIGTERM},
+  };
+  for (const Case& c : cases) {
+    Program town;
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--save", town.save().string()});
+    town.Start(args, c.env);
+    std::this_thread::sleep_for(1500ms);
+    town.Signal(c.signal);
+    EXPECT_EQ(town.Wait(5s), 128 + c.signal) << c.args[0] << " " << c.args[1];
+    engine::Log log;
+    const auto opened = engine::OpenSqliteStore(town.save(), log);
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.store->GetInt("Coins", -1), 1000) << c.args[0] << " " << c.args[1];
+  }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/TownGame.h"
+#include "content/ContentCheck.h"
+#include "content/ContentFixture.h"
+#include "content/ContentLoader.h"
+
+namespace content {
+namespace {
+
+using testing::TempContent;
+
+// Content that could take the game down gives one short line naming its file.
+TEST(HostileContent, DeepNestingIsRefusedAtTheBound) {
+  TempContent content;
+  content.Write("notes.json", std::string(5000, '[') + std::string(5000, ']'));
+  const LoadedContent loaded = LoadContent(content.dir());
+  const std::vector<std::string> lines = content.Lines(loaded.diagnostics);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("notes.json:1:65: /0/0/0/", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find(": expected at most 64 levels of nested lists and objects, found more"),
+            std::string::npos)
+      << lines[0];
+  EXPECT_LT(lines[0].size(), 300u);
+}
+
+TEST(HostileContent, NestingUpToTheBoundIsRead) {
+  TempContent content;
+  content.Write("notes.json",
+                "{\"noteTexts\": " + std::string(63, '[') + std::string(63, ']') + "}");
+  const LoadedContent loaded = LoadContent(content.dir());
+  const std::vector<std::string> lines = content.Lines(loaded.diagnostics);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0],
+            "notes.json:1:16: /noteTexts/0: expected text, found " + std::string(40, '[') + "...");
+}
+
+TEST(HostileContent, AFolderInPlaceOfAFileIsOneLine) {
+  for (const char* file : {"quests.json", "characters.json", "dialogues/story.json"}) {
+    TempContent content;
+    content.Remove(file);
+    std::filesystem::create_directory(content.dir() / file);
+    const LoadedContent loaded = LoadContent(content.dir());
+    EXPECT_EQ(content.Lines(loaded.diagnostics),
+              std::vector<std::string>{std::string(file) + ": expected a file, found a folder"});
+  }
+}
+
+TEST(HostileContent, AMissingContentFolderIsOneLine) {
+  const LoadedContent loaded = LoadContent("/nonexistent/town-content");
+  ASSERT_EQ(loaded.diagnostics.size(), 1u);
+  EXPECT_EQ(loaded.diagnostics[0].ToString(),
+            "/nonexistent/town-content: expected a content folder, found none");
+}
+
+TEST(HostileContent, AHugeUnknownKeyIsCutAndNotCompared) {
+  TempContent content;
+  const std::string key(1 << 20, 'k');
+  content.Write("notes.json", "{\"noteTexts\": [], \"" + key + "\": 1}");
+  const LoadedContent loaded = LoadContent(content.dir());
+  const std::vector<std::string> lines = content.Lines(loaded.diagnostics);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "notes.json:1:19: /" + std::string(159, 'k') +
+                          "...: expected a known field, found \"" + std::string(39, 'k') + "...");
+}
+
+TEST(HostileContent, TheGameRefusesContentTheCheckerRefuses) {
+  TempContent content;
+  std::ostringstream checked;
+  ASSERT_EQ(RunContentCheck(content.dir(), checked), 1);
+  const std::filesystem::path save = content.dir() / "save.db";
+  std::string error;
+  EXPECT_EQ(TownGame::Create({content.dir(), save, nullptr, std::nullopt, false}, error), nullptr);
+  EXPECT_EQ(checked.str().rfind(error, 0), 0u) << error;  // the checker's lines, then its total
+  EXPECT_NE(error.find("expected at least 44 quests"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(save)) << "nothing may be saved for refused content";
+}
+
+}  // namespace
+}  // namespace content
