@@ -8,8 +8,11 @@ const char* ContentDir() {
   return dir && *dir ? dir : "content";
 }
 
-TestWorld::TestWorld()
-    : resources(ContentDir(), log),
+TestWorld::TestWorld() : TestWorld(std::make_shared<engine::MemoryDisk>()) {}
+
+TestWorld::TestWorld(std::shared_ptr<engine::MemoryDisk> disk)
+    : store(std::move(disk)),
+      resources(ContentDir(), log),
       world(engine::Services{store, log, audio, resources, random, clock}) {}
 
 void TestWorld::Step(int frames, double dt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/FakeClock.h"
 #include "platform/HeadlessAudio.h"
 #include "platform/Log.h"
@@ -15,6 +17,8 @@ class TestWorld {
   static constexpr double kFrame = 1.0 / 60.0;
 
   TestWorld();
+  // A world whose store starts from `disk`: what a restart of the game would find there.
+  explicit TestWorld(std::shared_ptr<engine::MemoryDisk> disk);
 
   void Step(int frames = 1, double dt = kFrame);
   // Steps whole frames until `seconds` of unscaled time have passed.

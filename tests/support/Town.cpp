@@ -11,6 +11,12 @@ Town::Town(const std::string& contentDir, std::string saveNotice)
   RegisterTownScenes(world, *loaded_.content, std::move(saveNotice));
 }
 
+Town::Town(std::shared_ptr<engine::MemoryDisk> disk)
+    : TestWorld(std::move(disk)), loaded_(content::LoadContent(ContentDir())) {
+  if (!loaded_.ok()) throw std::runtime_error("content does not load");
+  RegisterTownScenes(world, *loaded_.content, {});
+}
+
 void Town::Open(std::string_view scene) {
   world.LoadScene(scene);
   Step();

@@ -11,6 +11,8 @@
 class Town : public TestWorld {
  public:
   explicit Town(const std::string& contentDir = ContentDir(), std::string saveNotice = {});
+  // The shipped content on a store that starts from `disk`.
+  explicit Town(std::shared_ptr<engine::MemoryDisk> disk);
 
   const content::Content& content() const { return *loaded_.content; }
   // Opens a scene the way the game does and steps one frame so it exists.

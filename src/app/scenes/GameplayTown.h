@@ -47,3 +47,4 @@ void BuildTownQuests(const SceneParts& parts, GameplayTown& town);
 void BuildTownExtras(const SceneParts& parts, GameplayTown& town);
 void BuildTownNotes(const SceneParts& parts, GameplayTown& town);
 void BuildTownPause(const SceneParts& parts, GameplayTown& town);
+void BuildTownPassersBy(const SceneParts& parts);
