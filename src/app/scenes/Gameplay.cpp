@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include "app/scenes/DesignerComponents.h"
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/SceneBuilders.h"
 #include "characters/FadableObstacle.h"
@@ -35,4 +36,5 @@ void BuildGameplay(engine::Scene& scene, const content::Content& content) {
   BuildTownQuests(parts, town);
   BuildTownExtras(parts, town);
   BuildScenery(parts, scene);
+  AttachDesignerComponents(parts);
 }
