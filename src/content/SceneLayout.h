@@ -37,6 +37,7 @@ struct SceneObject {
   std::map<std::string, engine::Vector3, std::less<>> vectors;
   std::map<std::string, std::vector<engine::Vector3>, std::less<>> points;
   std::map<std::string, DialogueList, std::less<>> dialogues;
+  std::map<std::string, std::vector<std::string>, std::less<>> clips;  // named lists of clips
   std::vector<ComponentSpec> components;  // designers' components, attached in file order
   std::optional<WidgetSpec> widget;       // an interface element rather than a world object
 
