@@ -27,6 +27,9 @@ class CoinManager : public engine::Component {
   void SetInitialCoin(int32_t value);
 
   void IncreaseCoin(int32_t amount);
+  // Every change of the balance goes through here (or the two around it): it saturates,
+  // refreshes the counter and does not flush.
+  void AddCoins(int64_t amount);
   void DecreaseCoin(int32_t amount);
   void PurchaseOption(int32_t amount, std::function<void(bool)> onResult);
   void NotEnoughCoin();

@@ -25,8 +25,7 @@ void Menu::OnGiftCollected(int32_t categoryIndex, int32_t itemValue) {
   if (categoryIndex != -10 && categoryIndex != -1) return;
   CoinManager* coins = CoinManager::Instance;
   if (!coins) return;
-  coins->SetCoins(coins->Coins() + itemValue);
-  if (coins->_coinText) coins->_coinText->SetText(std::to_string(coins->Coins()));
+  coins->AddCoins(itemValue);
 }
 
 void Menu::StartGame() {
