@@ -12,6 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/sqlite/OpenSqliteStore.h"
+#include "platform/sqlite/StoreFiles.h"
 #include "platform/sqlite/StoreSchema.h"
 #include "store/TempFolder.h"
 
@@ -180,6 +181,30 @@ TEST(UnavailableSave, KeepsValuesForTheSessionAndSaysSo) {
                                      " (no saved game file is open); the values stay in memory "
                                      "and the next save tries again");
   EXPECT_FALSE(fs::exists(save.parent_path()));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A path the player names may be moved aside only when it holds a saved game of ours.
+TEST(NamedSavePath, OnlyAnAbsentEmptyOrOwnSaveMayBeUsed) {
+  TempFolder folder;
+  const fs::path ours = folder / "ours.db";
+  MakeStore(ours, 3);
+  const fs::path damaged = folder / "damaged.db";
+  fs::copy_file(ours, damaged);
+  fs::resize_file(damaged, 100);  // the header is all that is left
+  WriteBytes(folder / "empty.db", "");
+  WriteBytes(folder / "notes.txt", "my notes");
+  RunSql(folder / "other.db", "CREATE TABLE scores(name TEXT)");
+  fs::create_directory(folder / "mine");
+  for (const char* usable : {"absent.db", "ours.db", "damaged.db", "empty.db"})
+    EXPECT_EQ(RefusedSavePath(folder / usable), "") << usable;
+  for (const std::string refused : {"notes.txt", "other.db", "mine", "mine/", "notes.txt/x"})
+    EXPECT_NE(RefusedSavePath((folder / refused).string()), "") << refused;
 }
 
 }  // namespace
