@@ -8,6 +8,11 @@ namespace content {
 
 // The quest list against the fixed indices the code uses, and the quests' own lists.
 void CheckQuests(const LoadedContent& loaded, Diagnostics& out);
+// The quests the town's code treats by their index: the opening and the first work,
+// the middle of the story, the haunted house and the ending.
+void CheckOpeningQuests(const LoadedContent& loaded, Diagnostics& out);
+void CheckMidStory(const LoadedContent& loaded, Diagnostics& out);
+void CheckEnding(const LoadedContent& loaded, Diagnostics& out);
 // Tuning data: the work place, the apprentice, the menu, the gifts.
 void CheckTuning(const LoadedContent& loaded, Diagnostics& out);
 // Every referenced clip, portrait and picture exists.

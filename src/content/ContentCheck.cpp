@@ -1,6 +1,7 @@
 #include "content/ContentCheck.h"
 
 #include "content/Checks.h"
+#include "content/StoryRules.h"
 
 namespace content {
 
@@ -9,6 +10,12 @@ Diagnostics CheckContent(const LoadedContent& loaded) {
   // Story checks read the records, which are incomplete after a loader error.
   if (!loaded.ok()) return all;
   CheckQuests(loaded, all);
+  // A list too short for the story is reported once; its fixed indices would only add noise.
+  if (ReachesTheEnding(*loaded.content)) {
+    CheckOpeningQuests(loaded, all);
+    CheckMidStory(loaded, all);
+    CheckEnding(loaded, all);
+  }
   CheckTuning(loaded, all);
   CheckResources(loaded, all);
   return all;

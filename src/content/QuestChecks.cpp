@@ -1,13 +1,13 @@
 #include <set>
 
 #include "content/Checks.h"
+#include "content/StoryRules.h"
 
 namespace content {
 namespace {
 
 // The code switches behaviour at fixed indices up to 42; the haunted house's interior then
 // advances one quest per waypoint and needs a quest at 42 + waypoints.
-constexpr std::size_t kLastFixedIndex = 42;
 constexpr std::size_t kTwoMovingLinesQuest = 36;
 
 template <typename T>
@@ -28,13 +28,6 @@ std::vector<const New_QuestData::OptionalDialogues*> DialogueListsOf(const New_Q
           &q.aalHomeInnerDialogue,
           &q.yardDialogues,
           &q.innerDialogues};
-}
-
-std::size_t InteriorWaypoints(const Content& c) {
-  const SceneLayout* scene = c.Scene(kAalInteriorScene);
-  const SceneObject* manager = scene ? scene->Find(kAalInteriorObject) : nullptr;
-  const std::vector<engine::Vector3>* points = manager ? manager->Points(kAalWaypoints) : nullptr;
-  return points ? points->size() : 0;
 }
 
 void CheckLength(const LoadedContent& loaded, Diagnostics& out) {

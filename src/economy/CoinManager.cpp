@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kCoinsKey = "Coins";
 constexpr std::string_view kFirstTimeKey = "IsFirstTime";
 
 }  // namespace
@@ -60,6 +59,11 @@ void CoinManager::DecreaseCoin(int32_t amount) {
 // A balance that would leave the 32-bit range stops at its edge instead of wrapping round.
 void CoinManager::AddCoins(int64_t amount) {
   SetCoins(engine::AddSaturated(Coins(), amount));
+  UpdateCoinText();
+}
+
+void CoinManager::ChangeCoins(int32_t amount) {
+  SetCoins(Add(Coins(), amount));
   UpdateCoinText();
 }
 

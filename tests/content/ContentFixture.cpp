@@ -10,10 +10,10 @@ std::filesystem::path FixtureDir() {
   return std::filesystem::path(__FILE__).parent_path() / "fixtures" / "story";
 }
 
-TempContent::TempContent() {
+TempContent::TempContent(const std::filesystem::path& from) {
   std::string pattern = (std::filesystem::temp_directory_path() / "town-content-XXXXXX").string();
   dir_ = mkdtemp(pattern.data());
-  std::filesystem::copy(FixtureDir(), dir_, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(from, dir_, std::filesystem::copy_options::recursive);
 }
 
 TempContent::~TempContent() {

@@ -15,10 +15,11 @@ namespace content::testing {
 // without errors; the checker finds only that the list is too short for the real game.
 std::filesystem::path FixtureDir();
 
-// A private copy of the fixture in a temporary folder, changed by a test and removed after.
+// A private copy of a content folder (the fixture unless told) in a temporary folder,
+// changed by a test and removed after.
 class TempContent {
  public:
-  TempContent();
+  explicit TempContent(const std::filesystem::path& from = FixtureDir());
   ~TempContent();
   TempContent(const TempContent&) = delete;
   TempContent& operator=(const TempContent&) = delete;

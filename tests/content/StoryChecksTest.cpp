@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "content/ContentCheck.h"
@@ -180,20 +181,20 @@ TEST(ContentCheck, FixtureFailsOnlyForItsLength) {
   EXPECT_EQ(Findings(content), std::vector<std::string>{kShortList});
 }
 
+// On the shipped story, which passes untouched: a warning still passes, an error fails.
 TEST(ContentCheck, ExitCodeFollowsErrorsNotWarnings) {
-  TempContent content;
-  Quests(content, [](Json& q) {
-    PadQuests(q, 44);
-    q[2]["spawnPoints"].push_back({1, 2, 3});
-  });
+  const char* shipped = std::getenv("TOWN_CONTENT_DIR");
+  ASSERT_NE(shipped, nullptr);
+  TempContent content(shipped);
+  Quests(content, [](Json& q) { q[2]["spawnPoints"] = {{1, 2, 3}}; });
   std::ostringstream out;
   EXPECT_EQ(RunContentCheck(content.dir(), out), 0) << out.str();
   EXPECT_NE(out.str().find(": warning: /2: expected spawnCharacters"), std::string::npos);
 
-  content.Remove("art/icon.svg");
+  content.Remove("art/props/knife.svg");
   std::ostringstream failed;
   EXPECT_EQ(RunContentCheck(content.dir(), failed), 1);
-  EXPECT_NE(failed.str().find("menu.json:3:58: /categories/0/m_icon: expected the picture"),
+  EXPECT_NE(failed.str().find("props.json:3:20: /knife/art: expected the picture"),
             std::string::npos)
       << failed.str();
 }

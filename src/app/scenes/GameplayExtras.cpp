@@ -3,4 +3,5 @@
 void BuildTownExtras(const SceneParts& parts, GameplayTown& town) {
   BuildTownNotes(parts, town);
   BuildTownPause(parts, town);
+  BuildTownPassersBy(parts);
 }
