@@ -48,22 +48,16 @@ void CoinManager::SetInitialCoin(int32_t value) {
 }
 
 void CoinManager::IncreaseCoin(int32_t amount) {
-  AddCoins(amount);
+  ChangeCoins(amount);
   world().store().Flush();
 }
 
 void CoinManager::DecreaseCoin(int32_t amount) {
-  AddCoins(-int64_t{amount});
+  ChangeCoins(-int64_t{amount});
 }
 
-// A balance that would leave the 32-bit range stops at its edge instead of wrapping round.
-void CoinManager::AddCoins(int64_t amount) {
+void CoinManager::ChangeCoins(int64_t amount) {
   SetCoins(engine::AddSaturated(Coins(), amount));
-  UpdateCoinText();
-}
-
-void CoinManager::ChangeCoins(int32_t amount) {
-  SetCoins(Add(Coins(), amount));
   UpdateCoinText();
 }
 
