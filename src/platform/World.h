@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Http.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -19,6 +20,7 @@
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/RewardedAdverts.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
 #include "platform/Store.h"
@@ -62,6 +64,7 @@ struct Services {
   Resources& resources;
   Random& random;
   Clock& clock;
+  Http* http = nullptr;  // none: every request fails at once
 };
 
 // The game world: loaded scenes, the frame loop and game time. One Step(dt) is one frame:
@@ -124,6 +127,11 @@ class World {
   Resources& resources() const { return services_.resources; }
   Random& random() const { return services_.random; }
   Clock& clock() const { return services_.clock; }
+  // The advert platform (the caller keeps it alive); without one every request fails. Its
+  // answers are delivered at the start of each step.
+  RewardedAdverts& adverts() const { return *adverts_; }
+  void SetAdverts(RewardedAdverts* adverts) { adverts_ = adverts ? adverts : &noAdverts_; }
+  Http* http() const { return services_.http; }
   // The game's one mixer; it outlives every scene, so sources may point at its groups.
   AudioMixer& mixer() { return mixer_; }
   const AudioMixer& mixer() const { return mixer_; }
@@ -186,6 +194,8 @@ class World {
   uint64_t RequestFrame() const { return inStep_ ? frame_ : frame_ + 1; }
 
   Services services_;
+  UnavailableAdverts noAdverts_;
+  RewardedAdverts* adverts_ = &noAdverts_;
   AudioMixer mixer_;
   Physics physics_{*this};
   Input input_;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,11 @@ class Program {
     env.push_back("XDG_STATE_HOME=" + (home_ / "state").string());
     env.push_back("XDG_DATA_HOME=" + (home_ / "data").string());
     env.push_back("SDL_AUDIODRIVER=dummy");
+    // A window loads the system's graphics drivers, which keep allocations past exit in
+    // modules already unloaded; the sanitizer build would report them as our leaks.
+    const bool window = std::ranges::any_of(
+        env, [](const std::string& e) { return e.starts_with("SDL_VIDEODRIVER="); });
+    if (window) env.push_back("ASAN_OPTIONS=detect_leaks=0");
     args.insert(args.begin(), TOWN_EXECUTABLE);
     pid_ = fork();
     if (pid_ != 0) return;
@@ -121,7 +127,7 @@ TEST(TownProgram, AnUnknownSceneErrorListsTheScenes) {
       2);
   EXPECT_EQ(town.err(),
             "town: there is no scene named Town; the scenes are Gameplay, Home_Aal, Home_Inner, "
-            "Home_Yard, Market, Menu, Startup, Yard_Aal\n");
+            "Home_Yard, Market, Menu, Startup, Store, Yard_Aal\n");
 }
 
 // Play logs to its file; the terminal has only what needs a reader (here: nothing but the

@@ -10,10 +10,11 @@ const char* ContentDir() {
 
 TestWorld::TestWorld() : TestWorld(std::make_shared<engine::MemoryDisk>()) {}
 
-TestWorld::TestWorld(std::shared_ptr<engine::MemoryDisk> disk)
+TestWorld::TestWorld(std::shared_ptr<engine::MemoryDisk> disk, engine::Http* network)
     : store(std::move(disk)),
       resources(ContentDir(), log),
-      world(engine::Services{store, log, audio, resources, random, clock}) {}
+      world(engine::Services{store, log, audio, resources, random, clock,
+                             network ? network : &http}) {}
 
 void TestWorld::Step(int frames, double dt) {
   for (int i = 0; i < frames; ++i) world.Step(dt);

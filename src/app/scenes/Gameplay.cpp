@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include "app/scenes/DesignerComponents.h"
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/SceneBuilders.h"
 #include "characters/FadableObstacle.h"
@@ -28,11 +29,14 @@ void BuildGameplay(engine::Scene& scene, const content::Content& content) {
   const SceneParts parts(scene, content, "gameplay");
   GameplayTown town;
   BuildTownHud(parts, town);
+  BuildTownShop(parts, town);
   BuildTownFigures(parts, town);
   BuildTownDialogue(parts, town);
   BuildTownCharacters(parts, town);
   BuildTownController(parts, town);
   BuildTownQuests(parts, town);
+  BuildTownEconomy(parts, town);
   BuildTownExtras(parts, town);
   BuildScenery(parts, scene);
+  AttachDesignerComponents(parts);
 }
