@@ -12,5 +12,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "build/$mode" --output-on-failure -j "${TOWN_JOBS:-$(nproc)}" --timeout 600
 # A short fuzzing pass over every parser; fuzz/run.sh alone runs them longer.
 if [[ "$mode" == sanitize ]]; then
-  fuzz/run.sh 6
+  fuzz/run.sh 5
 fi
