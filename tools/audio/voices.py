@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Speaks every dialogue line that names a voice clip the content does not have yet.
+"""Speaks every dialogue line whose voice clip the content does not have yet.
 
-For each line of content/dialogues/*.json with a "dialogueClip" (say "voice/q01_1"), when no
-audio/voice/q01_1.wav or .ogg was authored, the line's text is spoken with espeak-ng's
+A line's clip is its "dialogueClip", else "voice/<dialogue id>_<line number>" (the name the
+game gives a line that names none). When no audio/<clip>.wav or .ogg was authored (say
+audio/voice/q01_1.ogg), the line's text is spoken with espeak-ng's
 Persian voice, pitched and paced for its speaker, and kept as audio/voice/q01_1.ogg. The
 clips made here are listed with a digest of what made them in audio/.voices.json: a clip
 is made again only when its line's text, speaker or this script's voices change, and only
@@ -42,11 +43,12 @@ def lines(content):
             sys.exit("voices: %s: %s" % (file, e))
         if not isinstance(doc, dict):
             continue
-        for asset in doc.values():
-            for line in asset if isinstance(asset, list) else []:
+        for dialogue, asset in doc.items():
+            for number, line in enumerate(asset if isinstance(asset, list) else [], 1):
                 if not isinstance(line, dict):
                     continue
-                clip, text = line.get("dialogueClip"), line.get("dialogueText")
+                clip = line.get("dialogueClip", "voice/%s_%d" % (dialogue, number))
+                text = line.get("dialogueText")
                 if isinstance(clip, str) and isinstance(text, str) and text.strip():
                     seen.setdefault(clip, (str(line.get("character", "")), text))
     return [(clip, speaker, text) for clip, (speaker, text) in seen.items()]
