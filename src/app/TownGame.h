@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "platform/AudioBackend.h"
 #include "platform/Clock.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -57,5 +58,6 @@ class TownGame {
   std::unique_ptr<engine::Resources> resources_;
   std::unique_ptr<engine::Random> random_;
   std::unique_ptr<engine::Clock> clock_;
+  std::unique_ptr<engine::Http> http_;
   std::unique_ptr<engine::World> world_;
 };

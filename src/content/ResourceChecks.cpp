@@ -109,6 +109,10 @@ void CheckScenes(const LoadedContent& loaded, ResourceChecker& check) {
       std::string ptr = ChildPointer("/objects", object.name);
       check.Need(ResourceKind::Picture, object.art, files::Scene(c.dir, name), ptr + "/art");
       check.Need(ResourceKind::Audio, object.clip, files::Scene(c.dir, name), ptr + "/clip");
+      for (const auto& [list, clips] : object.clips)
+        for (std::size_t i = 0; i < clips.size(); ++i)
+          check.Need(ResourceKind::Audio, clips[i], files::Scene(c.dir, name),
+                     ChildPointer(ChildPointer(ptr + "/clips", list), i));
     }
   }
 }

@@ -36,6 +36,7 @@ struct SceneObject {
   std::map<std::string, engine::Vector3, std::less<>> vectors;
   std::map<std::string, std::vector<engine::Vector3>, std::less<>> points;
   std::map<std::string, DialogueList, std::less<>> dialogues;
+  std::map<std::string, std::vector<std::string>, std::less<>> clips;  // named lists of clips
 
   float Number(std::string_view key, float fallback) const;
   const std::vector<engine::Vector3>* Points(std::string_view key) const;

@@ -39,6 +39,28 @@ static bool Read(ReadContext& ctx, const JsonValue& v, const std::string& ptr,
   return ok;
 }
 
+// {"name": ["clip", ...], ...}: each entry a resource name.
+static void ReadClips(ObjectReader& r, SceneObject& object) {
+  const JsonValue* clips = r.Optional("clips");
+  if (!clips) return;
+  const std::string ptr = r.Pointer("clips");
+  if (clips->kind != JsonValue::Kind::Object) {
+    r.ctx().Expected(*clips, ptr, "an object of named lists of clips");
+    return;
+  }
+  for (const JsonMember& member : clips->members) {
+    const std::string listPtr = ChildPointer(ptr, member.key);
+    if (member.value.kind != JsonValue::Kind::Array) {
+      r.ctx().Expected(member.value, listPtr, "a list");
+      continue;
+    }
+    std::vector<std::string>& names = object.clips[member.key];
+    names.resize(member.value.items.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+      Read(r.ctx(), member.value.items[i], ChildPointer(listPtr, i), ResourceName{names[i]});
+  }
+}
+
 static void ReadRotation(ObjectReader& r, SceneObject& object) {
   const JsonValue* quaternion = r.Optional("rotation");
   const JsonValue* euler = r.Optional("euler");
@@ -73,6 +95,7 @@ static void ReadObject(ReadContext& ctx, const JsonMember& member, const std::st
   r.Get("vectors", object.vectors);
   r.Get("points", object.points);
   r.Get("dialogues", object.dialogues);
+  ReadClips(r, object);
   r.Finish();
 }
 

@@ -5,7 +5,6 @@
 #include "economy/CoinManager.h"
 #include "flow/SceneNames.h"
 #include "gifts/FetchGifts.h"
-#include "platform/Text.h"
 #include "platform/World.h"
 
 void Menu::Start() {
@@ -20,13 +19,18 @@ void Menu::OnDestroy() {
   if (giftSubscription_) Norvane::FetchGifts::OnCollected.Unsubscribe(giftSubscription_);
 }
 
-// Only coin gifts change anything here; the balance is not flushed until something else does.
+// Only coin gifts change anything here. They are flushed at once: a one-time code cannot be
+// collected again, so coins still waiting for a later flush would be lost with the process.
+// A coin gift of no coins, or a negative number of them, takes nothing from the player.
 void Menu::OnGiftCollected(int32_t categoryIndex, int32_t itemValue) {
   if (categoryIndex != -10 && categoryIndex != -1) return;
   CoinManager* coins = CoinManager::Instance;
   if (!coins) return;
-  coins->SetCoins(coins->Coins() + itemValue);
-  if (coins->_coinText) coins->_coinText->SetText(std::to_string(coins->Coins()));
+  if (itemValue <= 0) {
+    world().log().Warning("A coin gift of " + std::to_string(itemValue) + " coins is ignored.");
+    return;
+  }
+  coins->IncreaseCoin(itemValue);
 }
 
 void Menu::StartGame() {

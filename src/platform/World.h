@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Http.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -62,6 +63,7 @@ struct Services {
   Resources& resources;
   Random& random;
   Clock& clock;
+  Http* http = nullptr;  // none: every request fails at once
 };
 
 // The game world: loaded scenes, the frame loop and game time. One Step(dt) is one frame:
@@ -124,6 +126,7 @@ class World {
   Resources& resources() const { return services_.resources; }
   Random& random() const { return services_.random; }
   Clock& clock() const { return services_.clock; }
+  Http* http() const { return services_.http; }
   // The game's one mixer; it outlives every scene, so sources may point at its groups.
   AudioMixer& mixer() { return mixer_; }
   const AudioMixer& mixer() const { return mixer_; }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,11 @@ class Program {
     env.push_back("XDG_STATE_HOME=" + (home_ / "state").string());
     env.push_back("XDG_DATA_HOME=" + (home_ / "data").string());
     env.push_back("SDL_AUDIODRIVER=dummy");
+    // A window loads the system's graphics drivers, which keep allocations past exit in
+    // modules already unloaded; the sanitizer build would report them as our leaks.
+    const bool window = std::ranges::any_of(
+        env, [](const std::string& e) { return e.starts_with("SDL_VIDEODRIVER="); });
+    if (window) env.push_back("ASAN_OPTIONS=detect_leaks=0");
     args.insert(args.begin(), TOWN_EXECUTABLE);
     pid_ = fork();
     if (pid_ != 0) return;

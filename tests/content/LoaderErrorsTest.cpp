@@ -103,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"objects\": {\"a\": {\"trigger\": {\"box\": [1, 1, 1], \"sphere\": 1}}}}",
                    "scenes/gameplay.json:1:31: /objects/a/trigger: expected exactly one of "
                    "\"box\" and \"sphere\", found {\"box\": [1, 1, 1], \"sphere\": 1}"},
+        BrokenFile{"ClipOutsideTheFolder", "scenes/market.json",
+                   "{\"objects\": {\"a\": {\"clips\": {\"Start\": [\"ok\", \"/x\"]}}}}",
+                   "scenes/market.json:1:46: /objects/a/clips/Start/1: expected a resource name "
+                   "(letters, digits, _ - . /), found \"/x\""},
         BrokenFile{"EmptyFile", "apprentice.json", "",
                    "apprentice.json:1:1: /: invalid JSON: syntax error while parsing value - "
                    "unexpected end of input; expected '[', '{', or a literal"}),

@@ -8,9 +8,13 @@ const char* ContentDir() {
   return dir && *dir ? dir : "content";
 }
 
-TestWorld::TestWorld()
-    : resources(ContentDir(), log),
-      world(engine::Services{store, log, audio, resources, random, clock}) {}
+TestWorld::TestWorld() : TestWorld(std::make_shared<engine::MemoryDisk>()) {}
+
+TestWorld::TestWorld(std::shared_ptr<engine::MemoryDisk> disk, engine::Http* network)
+    : store(std::move(disk)),
+      resources(ContentDir(), log),
+      world(engine::Services{store, log, audio, resources, random, clock,
+                             network ? network : &http}) {}
 
 void TestWorld::Step(int frames, double dt) {
   for (int i = 0; i < frames; ++i) world.Step(dt);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/FakeClock.h"
 #include "platform/HeadlessAudio.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Resources.h"
+#include "platform/ScriptedHttp.h"
 #include "platform/SeededRandom.h"
 #include "platform/World.h"
 
@@ -15,6 +18,9 @@ class TestWorld {
   static constexpr double kFrame = 1.0 / 60.0;
 
   TestWorld();
+  // A world whose store starts from `disk`: what a restart of the game would find there.
+  // `network` replaces the scripted HTTP client for tests that talk to a real server.
+  explicit TestWorld(std::shared_ptr<engine::MemoryDisk> disk, engine::Http* network = nullptr);
 
   void Step(int frames = 1, double dt = kFrame);
   // Steps whole frames until `seconds` of unscaled time have passed.
@@ -28,6 +34,7 @@ class TestWorld {
   engine::Resources resources;
   engine::SeededRandom random{1};
   engine::FakeClock clock;
+  engine::ScriptedHttp http;  // requests wait until the test answers them
   engine::World world;
 };
 

@@ -10,7 +10,10 @@
 // registered, the saved store in memory.
 class Town : public TestWorld {
  public:
-  explicit Town(const std::string& contentDir = ContentDir(), std::string saveNotice = {});
+  explicit Town(const std::string& contentDir = ContentDir(), std::string saveNotice = {},
+                engine::Http* network = nullptr);
+  // The shipped content on a store that starts from `disk`.
+  explicit Town(std::shared_ptr<engine::MemoryDisk> disk);
 
   const content::Content& content() const { return *loaded_.content; }
   // Opens a scene the way the game does and steps one frame so it exists.

@@ -1,14 +1,17 @@
+#include "app/scenes/MenuGifts.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/Widgets.h"
 #include "economy/CoinManager.h"
 #include "flow/Menu.h"
 #include "platform/RtlText.h"
 #include "platform/Text.h"
+#include "text/PersianLang.h"
 
 void BuildMenu(engine::Scene& scene, const content::Content& content,
                const std::string& saveNotice) {
   const SceneParts parts(scene, content, "menu");
   AddCamera(scene);
+  scene.CreateObject("persianLang").AddComponent<Quenno::PersianLang>();
   engine::GameObject& coins = parts.Widget("coinText", {240, 80});
   coins.AddComponent<CoinManager>()._coinText = &coins.AddComponent<engine::Text>();
   engine::Button& start = LabelledButton(parts, "startButton", {480, 140}, {960, 420});
@@ -18,6 +21,7 @@ void BuildMenu(engine::Scene& scene, const content::Content& content,
     notice.SetText(saveNotice);
     notice.alignment = engine::TextAlignment::Center;
   }
+  BuildMenuGifts(parts);
   engine::GameObject& black =
       Panel(parts, "blackBG", {1920, 1080}, {960, 540}, engine::Color::Black());
   Menu& menu = scene.CreateObject("menu").AddComponent<Menu>();

@@ -14,5 +14,4 @@ void BuildHomeYard(engine::Scene& scene, const content::Content& content);
 void BuildHomeInner(engine::Scene& scene, const content::Content& content);
 void BuildYardAal(engine::Scene& scene, const content::Content& content);
 void BuildHomeAal(engine::Scene& scene, const content::Content& content);
-// A scene whose contents are still to come: its camera, so that opening it works.
-void BuildCameraOnly(engine::Scene& scene, const content::Content& content, std::string_view name);
+void BuildMarket(engine::Scene& scene, const content::Content& content);

@@ -10,14 +10,13 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
       {scenes::kStartup, BuildStartup},   {scenes::kGameplay, BuildGameplay},
       {scenes::kHomeYard, BuildHomeYard}, {scenes::kHomeInner, BuildHomeInner},
       {scenes::kYardAal, BuildYardAal},   {scenes::kHomeAal, BuildHomeAal},
+      {scenes::kMarket, BuildMarket},
   };
   const content::Content* c = &content;
   world.RegisterScene(std::string(scenes::kMenu),
                       [c, saveNotice](engine::Scene& s) { BuildMenu(s, *c, saveNotice); });
   for (const auto& [name, build] : builders)
     world.RegisterScene(std::string(name), [c, build = build](engine::Scene& s) { build(s, *c); });
-  world.RegisterScene(std::string(scenes::kMarket),
-                      [c](engine::Scene& s) { BuildCameraOnly(s, *c, scenes::kMarket); });
 }
 
 std::vector<std::string_view> TownSceneNames() {

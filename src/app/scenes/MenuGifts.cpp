@@ -1,0 +1,141 @@
+#include "app/scenes/MenuGifts.h"
+
+#include <string>
+
+#include "app/scenes/Widgets.h"
+#include "gifts/FetchGifts.h"
+#include "gifts/GiftSection.h"
+#include "gifts/GiftsWindow.h"
+#include "gifts/Phone.h"
+#include "platform/AudioSource.h"
+#include "platform/Image.h"
+#include "platform/RtlText.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+
+namespace {
+
+constexpr engine::Color kPhoneBody{0.12f, 0.13f, 0.16f, 0.97f};
+constexpr engine::Color kScreen{0.62f, 0.78f, 0.64f, 1};
+constexpr engine::Color kKey{0.27f, 0.29f, 0.34f, 1};
+constexpr engine::Color kDial{0.2f, 0.62f, 0.3f, 1};
+constexpr engine::Color kWindow{0.97f, 0.93f, 0.84f, 0.98f};
+constexpr engine::Color kInk{0.2f, 0.13f, 0.08f, 1};
+
+engine::RtlText& Label(const SceneParts& parts, std::string_view name, engine::Vector2 size,
+                       engine::Vector2 at, engine::Transform* parent, float fontSize = 40) {
+  engine::RtlText& text = parts.Widget(name, size, at, parent).AddComponent<engine::RtlText>();
+  text.SetText(parts.Label(name));
+  text.alignment = engine::TextAlignment::Center;
+  text.color = kInk;
+  text.fontSize = fontSize;
+  return text;
+}
+
+engine::Button& Key(const SceneParts& parts, std::string_view name, engine::Vector2 size,
+                    engine::Vector2 at, engine::Transform* parent, engine::Color color) {
+  engine::Button& button = LabelledButton(parts, name, size, at, parent);
+  button.GetComponent<engine::Image>()->color = color;
+  return button;
+}
+
+void BuildDialPad(const SceneParts& parts, Norvane::Phone& phone, engine::Transform* body) {
+  static constexpr const char* kKeys[4][3] = {
+      {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"*", "0", "#"}};
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const std::string character = kKeys[row][column];
+      engine::Button& key = Key(parts, "key" + character, {160, 110},
+                                {-175.0f + 175 * column, 250.0f - 130 * row}, body, kKey);
+      key.GetComponent<engine::RtlText>()->SetText(character);
+      key.GetComponent<engine::RtlText>()->fontSize = 56;
+      key.onClick.Subscribe([ref = engine::Ref<Norvane::Phone>(phone), character] {
+        if (ref) ref->KeypadButton_Click(character);
+      });
+    }
+  }
+  using P = Norvane::Phone;
+  OnClick(Key(parts, "phoneBackSpace", {160, 110}, {-175, -280}, body, kKey), phone,
+          &P::BackSpaceButton_Click);
+  OnClick(Key(parts, "phoneDial", {160, 110}, {0, -280}, body, kDial), phone, &P::DialButton_Click);
+  OnClick(Key(parts, "phoneReset", {160, 110}, {175, -280}, body, kKey), phone,
+          &P::ResetButton_Click);
+  OnClick(Key(parts, "phoneClose", {510, 90}, {0, -410}, body, kKey), phone, &P::CloseButton_Click);
+}
+
+Norvane::Phone& BuildPhone(const SceneParts& parts, engine::GameObject& holder) {
+  Norvane::Phone& phone = holder.AddComponent<Norvane::Phone>();
+  engine::GameObject& body = Panel(parts, "phone", {620, 1000}, {960, 540}, kPhoneBody);
+  phone.root = &body;
+  engine::GameObject& screen =
+      Panel(parts, "phoneScreen", {510, 120}, {0, 400}, kScreen, &body.transform());
+  engine::Text& digits = screen.AddComponent<engine::Text>();
+  digits.fontSize = 64;
+  digits.color = kInk;
+  phone.screenText = &digits;
+  engine::AudioSource& sound = holder.AddComponent<engine::AudioSource>();
+  if (const content::SceneObject* o = parts.Find("dialButtonSoundEffect"); o && !o->clip.empty())
+    sound.clip = holder.world().resources().LoadAudioClip(o->clip);
+  phone.dialButtonSoundEffect = &sound;
+  BuildDialPad(parts, phone, &body.transform());
+  return phone;
+}
+
+Norvane::GiftSection& BuildCard(const SceneParts& parts, engine::GameObject& holder,
+                                engine::Transform* window) {
+  Norvane::GiftSection& card = holder.AddComponent<Norvane::GiftSection>();
+  engine::GameObject& root = Panel(parts, "giftCard", {820, 560}, {0, -20}, kWindow, window);
+  card.root = &root;
+  card.frameImage = root.GetComponent<engine::Image>();
+  engine::GameObject& icon = parts.Widget("giftIcon", {180, 180}, {0, 150}, &root.transform());
+  card.itemImage = &icon.AddComponent<engine::Image>();
+  card.itemNameText = &Label(parts, "giftItemName", {760, 80}, {0, 15}, &root.transform(), 48);
+  engine::Text& reason = parts.Widget("giftReason", {760, 150}, {0, -95}, &root.transform())
+                             .AddComponent<engine::Text>();
+  reason.fontSize = 34;
+  reason.color = kInk;
+  card.reasonText = &reason;
+  OnClick(Key(parts, "giftCollect", {320, 100}, {0, -220}, &root.transform(), kDial), card,
+          &Norvane::GiftSection::CollectButton_Click);
+  return card;
+}
+
+Norvane::GiftsWindow& BuildWindow(const SceneParts& parts, engine::GameObject& holder) {
+  Norvane::GiftsWindow& window = holder.AddComponent<Norvane::GiftsWindow>();
+  engine::GameObject& root = Panel(parts, "giftsWindow", {900, 760}, {960, 540}, kWindow);
+  engine::Transform* at = &root.transform();
+  window.root = &root;
+  window.downloadingIndicator =
+      &Label(parts, "giftsDownloading", {800, 100}, {0, 40}, at).gameObject();
+  window.noGiftsNotice = &Label(parts, "giftsNone", {800, 100}, {0, 40}, at).gameObject();
+  engine::GameObject& error = parts.Widget("giftsError", {800, 400}, {0, 20}, at);
+  window.errorSection = &error;
+  window.errorText = &Label(parts, "giftsErrorText", {780, 160}, {0, 80}, &error.transform());
+  OnClick(Key(parts, "giftsRetry", {320, 100}, {0, -110}, &error.transform(), kDial), window,
+          &Norvane::GiftsWindow::RetryButton_Click);
+  engine::Button& close = Key(parts, "giftsClose", {200, 80}, {320, 320}, at, kKey);
+  window.closeButton = &close.gameObject();
+  OnClick(close, window, &Norvane::GiftsWindow::CloseButton_Click);
+  return window;
+}
+
+}  // namespace
+
+// The gift feature's components sit on objects that stay active, so that they start with
+// the menu; what they show and hide are their panels. The chain's handler subscribes to the
+// card before the window's, as it is created first.
+void BuildMenuGifts(const SceneParts& parts) {
+  engine::Scene& scene = parts.scene();
+  Norvane::FetchGifts& fetch = scene.CreateObject("fetchGifts").AddComponent<Norvane::FetchGifts>();
+  fetch.Configure(parts.content().gifts);
+  OnClick(LabelledButton(parts, "giftButton", {480, 140}, {960, 250}), fetch,
+          &Norvane::FetchGifts::Activate);
+  Norvane::Phone& phone = BuildPhone(parts, scene.CreateObject("phoneControl"));
+  Norvane::GiftsWindow& window = BuildWindow(parts, scene.CreateObject("giftsControl"));
+  engine::GameObject& card = scene.CreateObject("giftCardControl");
+  window.giftSection = &BuildCard(parts, card, &window.root->transform());
+  phone.giftsWindow = &window;
+  fetch.phone = &phone;
+  window.root->SetActive(false);
+  window.giftSection->root->SetActive(false);
+}

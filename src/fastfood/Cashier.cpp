@@ -1,0 +1,68 @@
+#include "fastfood/Cashier.h"
+
+#include <cstdio>
+
+#include "fastfood/Core.h"
+#include "fastfood/RoundToEven.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+
+namespace FastFood {
+
+std::string Cashier::Display(int32_t amount) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%06d", static_cast<int>(amount));
+  return digits;
+}
+
+void Cashier::Start() {
+  Refresh();
+}
+
+void Cashier::Add(int32_t amount) {
+  balance += amount;
+  StartCount();
+}
+
+void Cashier::Clear() {
+  const int32_t amount = balance;
+  balance = 0;
+  StartCount();
+  if (Core::Instance) Core::Instance->OnDoneCheck(amount);
+}
+
+void Cashier::SetActivity(bool active) {
+  if (m_doneButton) m_doneButton->interactable = active;
+  if (m_glowObj) m_glowObj->SetActive(active);
+}
+
+// A count started while another runs goes on from the amount shown.
+void Cashier::StartCount() {
+  if (_sfx) _sfx->Play();
+  lt = 0;
+  ld = kCountSeconds;
+  startLerp = visualBalance;
+  isLerp = true;
+}
+
+void Cashier::Update() {
+  if (!isLerp) return;
+  lt += world().deltaTime();
+  lf = lt / ld;
+  if (lf >= 1) {
+    visualBalance = balance;
+    isLerp = false;
+  } else {
+    visualBalance = startLerp + RoundToEven(static_cast<double>(balance - startLerp) * lf);
+  }
+  Refresh();
+}
+
+void Cashier::Refresh() {
+  if (m_balanceText) m_balanceText->SetText(Display(visualBalance));
+}
+
+}  // namespace FastFood

@@ -1,0 +1,147 @@
+#include "fastfood/Core.h"
+
+#include <string>
+
+#include "economy/CoinManager.h"
+#include "fastfood/Cashier.h"
+#include "fastfood/Customers.h"
+#include "fastfood/RoundToEven.h"
+#include "fastfood/UI_MenuButton.h"
+#include "fastfood/UI_MenuCategory.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+
+namespace FastFood {
+
+Core* Core::Instance = nullptr;
+
+void Core::Awake() {
+  Instance = this;
+}
+
+void Core::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void Core::Start() {
+  StartSequence(Tutorial());
+  for (std::size_t i = 0; i < Categories.size(); ++i) {
+    const CategoryBase& c = Categories[i];
+    if (c.Button && c.Category) c.Button->Active(static_cast<int32_t>(i), *c.Category);
+    if (c.Menu)
+      c.Menu->OnClickItem.Subscribe(
+          [self = engine::Ref<Core>(this)](const Category& category, const Item& item) {
+            if (self) self->Menu_OnClickItem(category, item);
+          });
+  }
+  OnClick(0);
+  timer = m_gameTime;
+  RefrehsCoin();
+  RefrehsTimer();
+  SetShown(m_pausePage, false);
+  SetShown(m_gameOverPage, false);
+  if (fadeImage) fadeImage->gameObject().SetActive(false);
+}
+
+void Core::Update() {
+  if (isOver) return;
+  timer -= world().deltaTime();
+  if (timer <= 0) {
+    timer = 0;
+    isOver = true;
+    ShowGameOver();
+  }
+  RefrehsTimer();
+}
+
+void Core::ShowGameOver() {
+  SetShown(m_gameOverPage, true);
+  engine::Log& log = world().log();
+  log.Info("market Coin = " + std::to_string(coin));
+  if (!CoinManager::Instance) return;
+  CoinManager::Instance->IncreaseCoin(coin);
+  log.Info("all coins = " + std::to_string(CoinManager::Instance->Coins()));
+}
+
+// Categories are drawn alike whatever their size.
+const Item& Core::GetRandom() {
+  engine::Random& random = world().random();
+  const Category& category =
+      *Categories[random.Range(0, static_cast<int>(Categories.size()))].Category;
+  return category.m_items[random.Range(0, static_cast<int>(category.m_items.size()))];
+}
+
+void Core::OnNewCustomer() {
+  if (m_cashier) m_cashier->SetActivity(false);
+}
+
+void Core::OnCustmerFull() {
+  if (m_cashier) m_cashier->SetActivity(true);
+}
+
+void Core::OnDoneCheck(int32_t amount) {
+  coin += amount;
+  RefrehsCoin();
+  Play(_cashierSfx);
+  if (m_cashier) m_cashier->SetActivity(false);
+  if (Customers::Instance) Customers::Instance->DoneCheck();
+}
+
+// Only the item's identity counts, not the page it was tapped on.
+void Core::Menu_OnClickItem(const Category&, const Item& item) {
+  Customers* customers = Customers::Instance;
+  if (!customers || !customers->GetCurrent() || !customers->GetCurrent()->GetCurrent()) return;
+  if (!customers->GetCurrent()->IsOkItem(item)) {
+    Play(_wrongItemSfx);
+    customers->WrongItem();
+    return;
+  }
+  Play(_itemSfx);
+  customers->DoneItem(item);
+  if (m_cashier) m_cashier->Add(item.Price);
+}
+
+// The selected tab is the one that cannot be pressed.
+void Core::OnClick(int32_t index) {
+  for (std::size_t i = 0; i < Categories.size(); ++i) {
+    const CategoryBase& c = Categories[i];
+    const bool selected = static_cast<int32_t>(i) == index;
+    if (c.Menu && selected && c.Category) c.Menu->Active(*c.Category);
+    if (c.Menu && !selected) c.Menu->Deactive();
+    if (c.Button && c.Button->m_button) c.Button->m_button->interactable = !selected;
+  }
+}
+
+void Core::RefrehsCoin() {
+  const std::string shown = std::to_string(coin);
+  if (m_coinText) m_coinText->SetText(shown);
+  if (m_endCoinText) m_endCoinText->SetText(shown);
+}
+
+void Core::RefrehsTimer() {
+  if (m_timerText) m_timerText->SetText(std::to_string(RoundToEven(timer)));
+}
+
+engine::Sequence Core::Tutorial() {
+  world().log().Info("prefkey = " + std::string(PrefKey));
+  co_await engine::Wait(delay);
+  engine::Store& store = world().store();
+  if (store.GetInt(PrefKey, 0) != 0) co_return;
+  SetShown(tutorialPage, true);
+  world().SetTimeScale(0);
+  store.SetInt(PrefKey, 1);
+  store.Flush();
+}
+
+void Core::Play(const engine::Ref<engine::AudioSource>& source) {
+  if (source) source->Play();
+}
+
+void Core::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace FastFood

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "fastfood/CategoryBase.h"
+#include "platform/Component.h"
+
+namespace engine {
+class AudioSource;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace FastFood {
+
+class Cashier;
+struct Item;
+
+// One timed working day at the counter: the timer and the takings, the first visit's
+// tutorial, pause, the pay-out at the end of the day, the exits and their fade, the menu's
+// wiring and the random choice of ordered items.
+class Core : public engine::Component {
+ public:
+  static Core* Instance;
+  static constexpr std::string_view PrefKey = "MarketVisited";
+
+  std::vector<CategoryBase> Categories;  // tab order; at least one, each with an item
+  engine::Ref<Cashier> m_cashier;
+  float m_gameTime = 90;
+  float timer = 0;
+  bool isOver = false;
+  int32_t coin = 0;
+  engine::Ref<engine::Text> m_timerText;
+  engine::Ref<engine::Text> m_coinText;
+  engine::Ref<engine::Text> m_endCoinText;
+  engine::Ref<engine::GameObject> m_pausePage;
+  engine::Ref<engine::GameObject> m_gameOverPage;
+  float delay = 2;
+  engine::Ref<engine::GameObject> tutorialPage;
+  engine::Ref<engine::AudioSource> _itemSfx, _wrongItemSfx, _cashierSfx;
+  engine::Ref<engine::Image> fadeImage;
+  float fadeDuration = 1;
+
+  const Item& GetRandom();
+  void OnNewCustomer();
+  void OnCustmerFull();
+  void OnDoneCheck(int32_t amount);
+  void Menu_OnClickItem(const Category& category, const Item& item);
+  void OnClick(int32_t index);
+  void RefrehsCoin();
+  void RefrehsTimer();
+  void ShowGameOver();
+
+  // Controls of the scene's pages.
+  void OnPauseClick();
+  void OnResome();
+  void MakeTimeSceleOne();
+  void OnRestart();
+  void OnExitClick();
+  void GoCity();
+  void FadeAndReloadMarketScene();
+  void FadeAndReloadGameplayScene();
+  void EndOFDayForceClick();
+  void EndGame();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Sequence Tutorial();
+  engine::Sequence FadeTo(std::string_view scene);
+  static void Play(const engine::Ref<engine::AudioSource>& source);
+  static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
+};
+
+}  // namespace FastFood

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace FastFood {
+
+// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4), whatever the
+// floating-point rounding mode.
+inline int32_t RoundToEven(double value) {
+  const double below = std::floor(value);
+  const double rest = value - below;
+  if (rest > 0.5) return static_cast<int32_t>(below + 1);
+  if (rest < 0.5) return static_cast<int32_t>(below);
+  return static_cast<int32_t>(std::fmod(below, 2) == 0 ? below : below + 1);
+}
+
+}  // namespace FastFood

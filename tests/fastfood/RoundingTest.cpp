@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "fastfood/AudioPart.h"
+#include "fastfood/Core.h"
+#include "fastfood/Market.h"
+#include "fastfood/RoundToEven.h"
+#include "platform/SeededRandom.h"
+
+namespace {
+
+TEST(MarketTimer, ShowsTheTimeLeftRoundedHalvesToEven) {
+  Market m;
+  m.SetVisited();
+  m.OpenMarket();
+  m.Step();
+  struct Case {
+    float left;
+    const char* shown;
+  };
+  for (const Case& c :
+       {Case{0, "0"}, Case{0.5f, "0"}, Case{1.5f, "2"}, Case{2.5f, "2"}, Case{3.5f, "4"},
+        Case{2.49f, "2"}, Case{2.51f, "3"}, Case{89.5f, "90"}, Case{90, "90"}}) {
+    m.core().timer = c.left;
+    m.core().RefrehsTimer();
+    EXPECT_EQ(m.Shown("m_timerText"), c.shown) << c.left;
+  }
+  EXPECT_EQ(FastFood::RoundToEven(-0.5), 0);
+  EXPECT_EQ(FastFood::RoundToEven(-1.5), -2);
+}
+
+TEST(CustomerVoice, AClipIsNeverTheOnePlayedLastWhileAnotherCanBeDrawn) {
+  engine::SeededRandom random(7);
+  FastFood::AudioPart part;
+  EXPECT_EQ(part.GetClip(random), nullptr);
+  part.Clips = {engine::MakeClip("a", 1), engine::MakeClip("b", 1), engine::MakeClip("c", 1)};
+  std::set<std::string> heard;
+  engine::AudioClipPtr previous;
+  for (int i = 0; i < 60; ++i) {
+    engine::AudioClipPtr clip = part.GetClip(random);
+    EXPECT_NE(clip, previous);
+    heard.insert(clip->name);
+    previous = clip;
+  }
+  EXPECT_EQ(heard.size(), 3u);
+  part.Clips.resize(1);
+  part.Last = 0;
+  EXPECT_EQ(part.GetClip(random)->name, "a");
+}
+
+}  // namespace
