@@ -110,8 +110,7 @@ constexpr Option kOptions[] = {
        return std::string();
      }},
     {"--speed", "X",
-     "autoplay at X seconds of game per second (window: 1; headless: as fast as it can)",
-     kAutoplay,
+     "autoplay at X seconds of game per second (window: 1; headless: as fast as it can)", kAutoplay,
      [](CommandLine& o, const std::string* v) {
        o.speed = v ? ParseSeconds(*v) : std::nullopt;
        return o.speed && *o.speed > 0 ? std::string() : "--speed needs a number above 0";

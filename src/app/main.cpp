@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "autoplay/Autoplay.h"
 #include "app/TownGame.h"
 #include "app/scenes/TownScenes.h"
+#include "autoplay/Autoplay.h"
 #include "content/ContentCheck.h"
 #include "platform/InputScript.h"
 #include "platform/SavePath.h"
@@ -115,8 +115,8 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
   TownGameSettings settings{
       ContentDir(options),
       options.savePath ? fs::path(*options.savePath) : engine::DefaultSavePath(),
-      window ? std::make_unique<engine::sdl::MixerAudio>() : nullptr,
-      engine::DefaultLogPath(), options.verbose};
+      window ? std::make_unique<engine::sdl::MixerAudio>() : nullptr, engine::DefaultLogPath(),
+      options.verbose};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
     std::cerr << error << "town: the game's content has errors; it cannot start\n";

@@ -17,7 +17,6 @@
 namespace autoplay {
 namespace {
 
-constexpr double kPressGap = 0.3;       // between two presses of the interface
 constexpr double kMonologueDelay = 1.5;  // the walking monologue starts after this
 
 std::string LoadedScenes(const engine::World& world) {
@@ -28,9 +27,9 @@ std::string LoadedScenes(const engine::World& world) {
 }
 
 // The speakers as the story calls them, by `Character`.
-constexpr const char* kSpeakers[] = {
-    "رحیم",     "بابا رحمت", "رجب",  "مش رمضون", "حسن کله", "خاله حنا", "مریم", "رضا",
-    "آقا مظفر", "اوستا هاشم", "مش قربون", "سعید",     "فلافلی",  "رحیم",     "رجب"};
+constexpr const char* kSpeakers[] = {"رحیم",     "بابا رحمت", "رجب",    "مش رمضون", "حسن کله",
+                                     "خاله حنا", "مریم",      "رضا",    "آقا مظفر", "اوستا هاشم",
+                                     "مش قربون", "سعید",      "فلافلی", "رحیم",     "رجب"};
 
 std::string Seconds(double s) {
   return std::to_string(static_cast<long>(s)) + " s";
@@ -156,7 +155,7 @@ void Autoplay::Act() {
   if (active->name() == scenes::kMenu) {
     finger_.Release();
     PressShown({"startButton"});
-  } else if (!ActInDialogue() && !ActInHauntedHouse()) {
+  } else if (!ActInDialogue() && !ActInHauntedHouse() && !ActInMarket()) {
     if (InTown())
       ActInTown();
     else
@@ -165,16 +164,8 @@ void Autoplay::Act() {
 }
 
 bool Autoplay::PressShown(std::initializer_list<const char*> names) {
-  const double now = world_->unscaledTime();
-  if (now < nextAction_ || finger_.busy()) return false;
-  for (const char* name : names) {
-    const engine::GameObject* go = world_->Find(name);
-    engine::Vector2 centre;
-    if (!go || !Gestures::PressableAt(*go, centre)) continue;
-    finger_.Tap(centre);
-    nextAction_ = now + kPressGap;
-    return true;
-  }
+  for (const char* name : names)
+    if (const engine::GameObject* go = world_->Find(name); go && TapControl(*go)) return true;
   return false;
 }
 
@@ -222,7 +213,7 @@ PlayerMovement* Autoplay::Avatar() const {
   const GameManager& gm = *GameManager::Instance;
   if (gm.player && gm.player->isActiveAndEnabled()) return gm.player.get();
   return gm.player_Fanoos && gm.player_Fanoos->isActiveAndEnabled() ? gm.player_Fanoos.get()
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 }  // namespace autoplay

@@ -25,6 +25,8 @@ namespace autoplay {
 // it finds on the town's ground. It writes what happens to a transcript.
 class Autoplay {
  public:
+  static constexpr double kPressGap = 0.3;  // between two presses of the interface
+
   struct Settings {
     double readingSeconds = 2.0;  // a line stays this long (after its voice) before the tap
     double stallSeconds = 120;    // game time with nothing new: the play has stalled
@@ -56,7 +58,9 @@ class Autoplay {
   bool ActInHauntedHouse();
   void ActInTown();
   bool HandlePanels();
+  bool ActInMarket();
   bool PressShown(std::initializer_list<const char*> names);
+  bool TapControl(const engine::GameObject& control);
   void Earn();
   void WalkTo(engine::Vector3 target);
   engine::Vector3 QuestTarget();
@@ -93,7 +97,7 @@ class Autoplay {
   engine::Vector3 pathTarget_;
   engine::Vector3 lastPosition_;
   double movedAt_ = 0;
-  bool leaving_ = false;  // stepping out of the quest place to walk in again
+  bool leaving_ = false;     // stepping out of the quest place to walk in again
   double pressedAt_ = -100;  // when a quest button was last pressed
 };
 

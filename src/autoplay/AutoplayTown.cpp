@@ -81,7 +81,8 @@ bool Autoplay::HandlePanels() {
 void Autoplay::Earn() {
   if (QuestIndex() <= kMarketQuest) return;
   if (PressShown({"goWork_UIBtn"})) return;
-  if (const engine::GameObject* post = world_->Find("workPost")) WalkTo(post->transform().position());
+  if (const engine::GameObject* post = world_->Find("workPost"))
+    WalkTo(post->transform().position());
 }
 
 engine::Vector3 Autoplay::QuestTarget() {
@@ -94,12 +95,14 @@ engine::Vector3 Autoplay::QuestTarget() {
     if (GroundDistance(at, place) >= kStepOut - kPlaceReached) leaving_ = false;
     const engine::Vector3 away = at - place;
     const float length = GroundDistance(at, place);
-    return length > 0.01f ? place + away * (kStepOut / length) : place + engine::Vector3{kStepOut, 0, 0};
+    return length > 0.01f ? place + away * (kStepOut / length)
+                          : place + engine::Vector3{kStepOut, 0, 0};
   }
   for (const engine::GameObject* trigger : world_->FindGameObjectsWithTag("DialogueTrigger"))
     return trigger->transform().position();
   if (QuestIndex() <= kMarketQuest)
-    if (const engine::GameObject* post = world_->Find("workPost")) return post->transform().position();
+    if (const engine::GameObject* post = world_->Find("workPost"))
+      return post->transform().position();
   // In the place with no button: the button shows again only on walking in anew.
   if (GroundDistance(at, place) < kPlaceReached &&
       quests.currentQuest->questActivateButton != QuestType::None &&

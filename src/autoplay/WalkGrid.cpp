@@ -108,8 +108,10 @@ std::vector<engine::Vector3> WalkGrid::Path(engine::Vector3 from, engine::Vector
   using Entry = std::pair<float, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   const auto estimate = [&](int cell) {
-    const int dx = std::abs(cell % width_ - goal % width_), dz = std::abs(cell / width_ - goal / width_);
-    return static_cast<float>(std::max(dx, dz)) + 0.41421356f * static_cast<float>(std::min(dx, dz));
+    const int dx = std::abs(cell % width_ - goal % width_),
+              dz = std::abs(cell / width_ - goal / width_);
+    return static_cast<float>(std::max(dx, dz)) +
+           0.41421356f * static_cast<float>(std::min(dx, dz));
   };
   cost[static_cast<size_t>(start)] = 0;
   open.push({estimate(start), start});
@@ -124,7 +126,8 @@ std::vector<engine::Vector3> WalkGrid::Path(engine::Vector3 from, engine::Vector
         if ((!dx && !dz) || nx < 0 || nz < 0 || nx >= width_ || nz >= depth_) continue;
         const int next = Index(nx, nz);
         // No cutting corners: a diagonal step needs both sides free.
-        if (blocked_[size_t(next)] || blocked_[size_t(Index(x, nz))] || blocked_[size_t(Index(nx, z))])
+        if (blocked_[size_t(next)] || blocked_[size_t(Index(x, nz))] ||
+            blocked_[size_t(Index(nx, z))])
           continue;
         const float step = dx && dz ? 1.41421356f : 1.0f;
         if (cost[size_t(cell)] + step >= cost[size_t(next)]) continue;
