@@ -110,3 +110,22 @@ TEST(Autoplay, TranscriptNamesQuestsSpeakersAndCoins) {
 }
 
 }  // namespace
+
+namespace {
+
+// A day at the market, served item by item through the menu and the cash counter, pays at
+// its end and ends back in the town.
+TEST(Autoplay, ServesADayAtTheMarketAndGoesBack) {
+  Town town;
+  SaveAt(town, 8);
+  town.store.SetInt("Coins", 10);
+  town.Open(scenes::kMarket);
+  BotRun run(town);
+  while (town.world.activeScene()->name() != scenes::kGameplay && !run.Play(1)) {
+  }
+  ASSERT_EQ(town.world.activeScene()->name(), scenes::kGameplay) << run.out.str();
+  EXPECT_GT(town.store.GetInt("Coins"), 10);
+  EXPECT_EQ(town.questIndex(), 8);
+}
+
+}  // namespace
