@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "content/Checks.h"
@@ -124,6 +125,25 @@ void CheckResources(const LoadedContent& loaded, Diagnostics& out) {
   CheckDialogues(loaded, check);
   CheckRecords(loaded, check);
   CheckScenes(loaded, check);
+}
+
+void CheckPictures(const LoadedContent& loaded,
+                   const std::function<std::string(const std::filesystem::path&)>& problem,
+                   Diagnostics& out) {
+  std::vector<std::filesystem::path> pictures;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(loaded.content->dir / "art", ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    if (path.extension() == ".png" || path.extension() == ".svg") pictures.push_back(path);
+  }
+  std::sort(pictures.begin(), pictures.end());
+  for (const std::filesystem::path& picture : pictures) {
+    const std::string why = problem(picture);
+    if (why.empty()) continue;
+    out.push_back({Diagnostic::Severity::Error, picture.string(), 0, 0, "",
+                   "expected a picture that can be decoded, found: " + Shorten(why, 120)});
+  }
 }
 
 }  // namespace content
