@@ -151,7 +151,11 @@ bool Autoplay::Stalled() {
 
 void Autoplay::Act() {
   const engine::Scene* active = world_->activeScene();
-  if (!active) return;
+  // An advert is watched to its end, as a player wanting its reward would.
+  if (!active || world_->Find("houseAdvert")) {
+    finger_.Release();
+    return;
+  }
   if (active->name() == scenes::kMenu) {
     finger_.Release();
     PressShown({"startButton"});

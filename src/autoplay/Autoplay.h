@@ -62,6 +62,8 @@ class Autoplay {
   bool PressShown(std::initializer_list<const char*> names);
   bool TapControl(const engine::GameObject& control);
   void Earn();
+  bool Work();
+  bool EmptyACircle();
   void WalkTo(engine::Vector3 target);
   engine::Vector3 QuestTarget();
   // State.

@@ -1,5 +1,6 @@
 #include "autoplay/Autoplay.h"
 #include "characters/PlayerMovement.h"
+#include "economy/Gameplay_Capacity.h"
 #include "economy/ShopPart.h"
 #include "flow/GameManager.h"
 #include "platform/FloatingJoystick.h"
@@ -18,6 +19,8 @@ constexpr float kPlaceReached = 1.0f;   // standing in the quest place
 constexpr float kStepOut = 6.0f;        // leaving the quest place to walk in again
 constexpr double kStuckSeconds = 2.0;   // no headway this long: find the way again
 constexpr double kSettleSeconds = 6.0;  // after a quest button, the quest's own sequence runs
+constexpr int kRefillQuest = 2;         // completed by the work place's first refill
+constexpr int kCirclesQuest = 3;        // completed by the first three emptied circles
 constexpr int kMarketQuest = 4;         // completed by going to work at the market
 constexpr const char* kQuestButtons[] = {"EnterBtn", "BuyBtn", "Investigate_Btn", "Speak_Btn"};
 
@@ -55,8 +58,27 @@ void Autoplay::ActInTown() {
   bool pressed = false;
   for (const char* name : kQuestButtons) pressed = pressed || PressShown({name});
   if (pressed) pressedAt_ = world_->unscaledTime();
-  if (pressed || (QuestIndex() == kMarketQuest && PressShown({"goWork_UIBtn"}))) return;
+  if (pressed || Work()) return;
   WalkTo(QuestTarget());
+}
+
+// The work place's own quests, at its post: the first refill, the first three circles, the
+// first departure to the market.
+bool Autoplay::Work() {
+  const int index = QuestIndex();
+  const bool triggerWaits = !world_->FindGameObjectsWithTag("DialogueTrigger").empty();
+  if (index == kRefillQuest && !triggerWaits) return PressShown({"refreshCirclesButton"});
+  if (index == kCirclesQuest) return EmptyACircle();
+  return index == kMarketQuest && PressShown({"goWork_UIBtn"});
+}
+
+// At the post: the next full circle is delivered, or the row refilled when none is left.
+bool Autoplay::EmptyACircle() {
+  const Gameplay_Capacity* capacity = world_->FindObjectOfType<Gameplay_Capacity>();
+  if (!capacity) return false;
+  for (const engine::Ref<engine::GameObject>& circle : capacity->fullCircles)
+    if (circle && circle->activeSelf()) return PressShown({"deliverCircleButton"});
+  return PressShown({"refreshCirclesButton"});
 }
 
 bool Autoplay::HandlePanels() {
@@ -74,7 +96,13 @@ bool Autoplay::HandlePanels() {
     PressShown({"closeShopButton"});
     return true;
   }
-  return false;
+  // The apprentice's offer is taken; an advert that did not finish is left.
+  const bool offer = gm.shagerdActivePanel && gm.shagerdActivePanel->activeInHierarchy();
+  const bool unfinished = gm.adsPanel_Incomplete && gm.adsPanel_Incomplete->activeInHierarchy();
+  if (!offer && !unfinished) return false;
+  finger_.Release();
+  PressShown({offer ? "collectShagerdButton" : "closeAdsPanelButton"});
+  return true;
 }
 
 // Coins come from going to work at the market once the story has sent the player there.
@@ -100,7 +128,7 @@ engine::Vector3 Autoplay::QuestTarget() {
   }
   for (const engine::GameObject* trigger : world_->FindGameObjectsWithTag("DialogueTrigger"))
     return trigger->transform().position();
-  if (QuestIndex() <= kMarketQuest)
+  if (QuestIndex() >= kRefillQuest && QuestIndex() <= kMarketQuest)
     if (const engine::GameObject* post = world_->Find("workPost"))
       return post->transform().position();
   // In the place with no button: the button shows again only on walking in anew.

@@ -66,10 +66,27 @@ TEST_P(Resume, PlaysToTheEnding) {
   EXPECT_NE(run.out.str().find("== the end"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySavedIndex, Resume, testing::Range(5, 46),
+INSTANTIATE_TEST_SUITE_P(EverySavedIndex, Resume, testing::Range(0, 46),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Quest" + std::to_string(info.param);
                          });
+
+// A new game, from the logo to the ending and back at the menu, at full speed.
+TEST(Autoplay, PlaysANewGameToTheEnding) {
+  Town town;
+  town.Open(scenes::kStartup);
+  BotRun run(town);
+  ASSERT_TRUE(run.Play(3600)) << run.out.str();
+  ASSERT_TRUE(run.bot.finished()) << run.bot.failure();
+  EXPECT_EQ(town.world.activeScene()->name(), scenes::kMenu);
+  EXPECT_EQ(town.questIndex(), static_cast<int>(town.content().quests.size()));
+  const std::string& text = run.out.str();
+  for (const New_QuestData& quest : town.content().quests)
+    EXPECT_NE(text.find(": " + quest.questName + "\n"), std::string::npos) << quest.questName;
+  EXPECT_NE(text.find("[Market]"), std::string::npos);
+  EXPECT_NE(text.find("[Gameplay + Home_Yard]"), std::string::npos);
+  EXPECT_NE(text.find("[Gameplay + Home_Aal]"), std::string::npos);
+}
 
 // A quest the player cannot finish: the bot stops, says why and shows where it was.
 TEST(Autoplay, StallsWithTheReasonAndTheLastLines) {
