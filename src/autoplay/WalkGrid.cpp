@@ -7,47 +7,68 @@
 
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
-#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 
 namespace autoplay {
 namespace {
 
-std::vector<engine::Shape> Blockers(const engine::Scene& scene) {
-  std::vector<engine::Shape> shapes;
+// The scene's colliders: the solid, bodiless ones block; every one (triggers and bodies too)
+// marks ground that matters, so the grid spans them all and no scenery far away.
+struct Colliders {
+  std::vector<engine::Shape> blockers;
+  float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+  bool any = false;
+
+  void Span(engine::Vector3 p, float reach) {
+    minX = any ? std::min(minX, p.x - reach) : p.x - reach;
+    maxX = any ? std::max(maxX, p.x + reach) : p.x + reach;
+    minZ = any ? std::min(minZ, p.z - reach) : p.z - reach;
+    maxZ = any ? std::max(maxZ, p.z + reach) : p.z + reach;
+    any = true;
+  }
+};
+
+// A sphere round the shape: a box's corners or a sphere's surface.
+float Reach(const engine::Shape& s) {
+  return s.kind == engine::Shape::Kind::Sphere ? s.radius : s.halfExtents.Magnitude();
+}
+
+Colliders Gather(const engine::Scene& scene) {
+  Colliders found;
   for (const auto& go : scene.objects()) {
     for (const engine::Collider* c : go->GetComponents<engine::Collider>()) {
-      if (c->isTrigger || c->attachedRigidbody() || !c->isActiveAndEnabled()) continue;
-      shapes.push_back(c->WorldShape());
+      if (!c->isActiveAndEnabled()) continue;
+      const engine::Shape shape = c->WorldShape();
+      found.Span(shape.center, Reach(shape));
+      if (!c->isTrigger && !c->attachedRigidbody()) found.blockers.push_back(shape);
     }
   }
-  return shapes;
+  return found;
 }
 
 }  // namespace
 
 WalkGrid WalkGrid::Of(const engine::Scene& scene) {
-  float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
-  bool first = true;
-  for (const auto& go : scene.objects()) {
-    if (go->GetComponent<engine::RectTransform>()) continue;  // interface, not ground
-    const engine::Vector3 p = go->transform().position();
-    minX = first ? p.x : std::min(minX, p.x), maxX = first ? p.x : std::max(maxX, p.x);
-    minZ = first ? p.z : std::min(minZ, p.z), maxZ = first ? p.z : std::max(maxZ, p.z);
-    first = false;
-  }
+  const Colliders colliders = Gather(scene);
   WalkGrid grid;
-  grid.minX_ = std::floor(minX - kMargin);
-  grid.minZ_ = std::floor(minZ - kMargin);
-  grid.width_ = static_cast<int>(std::ceil((maxX + kMargin - grid.minX_) / kCell)) + 1;
-  grid.depth_ = static_cast<int>(std::ceil((maxZ + kMargin - grid.minZ_) / kCell)) + 1;
+  if (!colliders.any) return grid;
+  grid.minX_ = std::floor(colliders.minX - kMargin);
+  grid.minZ_ = std::floor(colliders.minZ - kMargin);
+  grid.width_ = static_cast<int>(std::ceil((colliders.maxX + kMargin - grid.minX_) / kCell)) + 1;
+  grid.depth_ = static_cast<int>(std::ceil((colliders.maxZ + kMargin - grid.minZ_) / kCell)) + 1;
   grid.blocked_.assign(static_cast<size_t>(grid.width_ * grid.depth_), false);
-  const std::vector<engine::Shape> blockers = Blockers(scene);
-  for (int cell = 0; cell < grid.width_ * grid.depth_; ++cell) {
-    const engine::Shape figure = engine::Shape::Sphere(grid.CentreOf(cell), kFigureRadius);
-    grid.blocked_[static_cast<size_t>(cell)] =
-        std::any_of(blockers.begin(), blockers.end(),
-                    [&](const engine::Shape& b) { return engine::Overlaps(figure, b); });
+  // Each blocker marks the cells within its reach that a figure there would touch.
+  for (const engine::Shape& blocker : colliders.blockers) {
+    const float reach = Reach(blocker) + kFigureRadius;
+    const int first = grid.CellOf(blocker.center - engine::Vector3{reach, 0, reach});
+    const int last = grid.CellOf(blocker.center + engine::Vector3{reach, 0, reach});
+    for (int z = first / grid.width_; z <= last / grid.width_; ++z) {
+      for (int x = first % grid.width_; x <= last % grid.width_; ++x) {
+        const int cell = grid.Index(x, z);
+        const engine::Shape figure = engine::Shape::Sphere(grid.CentreOf(cell), kFigureRadius);
+        if (engine::Overlaps(figure, blocker)) grid.blocked_[static_cast<size_t>(cell)] = true;
+      }
+    }
   }
   return grid;
 }

@@ -17,7 +17,7 @@ class WalkGrid {
  public:
   static constexpr float kCell = 1.0f;
   static constexpr float kFigureRadius = 0.9f;  // the avatar's body and a little room
-  static constexpr float kMargin = 20.0f;       // ground kept around the scene's objects
+  static constexpr float kMargin = 20.0f;       // ground kept around the scene's colliders
 
   // The grid of the scene's ground as it stands now.
   static WalkGrid Of(const engine::Scene& scene);

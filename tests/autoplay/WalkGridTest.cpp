@@ -31,8 +31,9 @@ class TownGround : public testing::Test {
 
 // The tea house stands between the two points: the way goes round it and never through.
 TEST_F(TownGround, PathGoesRoundABuilding) {
-  const Vector3 from{62, 0, 2}, to{78, 0, 2};
-  ASSERT_TRUE(grid->Blocked({70, 0, 2}));
+  const Vector3 house = town.world.Find("teahouse")->transform().position();
+  const Vector3 from = house - Vector3{0, 0, 5}, to = house + Vector3{0, 0, 5};
+  ASSERT_TRUE(grid->Blocked(house));
   const std::vector<Vector3> path = grid->Path(from, to);
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.back(), to);
@@ -40,27 +41,33 @@ TEST_F(TownGround, PathGoesRoundABuilding) {
   EXPECT_GT(path.size(), 1u);  // a straight line would cross the house
 }
 
-// Open ground is crossed in one straight line.
+// Open ground (the road) is crossed in one straight line.
 TEST_F(TownGround, OpenGroundIsOneStraightLine) {
-  const std::vector<Vector3> path = grid->Path({40, 0, 13}, {60, 0, 14});
+  const std::vector<Vector3> path = grid->Path({40, 0, 5}, {60, 0, 6});
   ASSERT_EQ(path.size(), 1u);
-  EXPECT_EQ(path.back(), (Vector3{60, 0, 14}));
+  EXPECT_EQ(path.back(), (Vector3{60, 0, 6}));
 }
 
 // A goal inside a building leads to the free ground beside it.
 TEST_F(TownGround, GoalInsideABuildingEndsBesideIt) {
-  const std::vector<Vector3> path = grid->Path({60, 0, 10}, {70, 0, 2});
+  const Vector3 house = town.world.Find("teahouse")->transform().position();
+  const Vector3 from = house - Vector3{0, 0, 12};
+  const std::vector<Vector3> path = grid->Path(from, house);
   ASSERT_FALSE(path.empty());
   EXPECT_FALSE(grid->Blocked(path.back()));
-  EXPECT_LT(engine::Vector3::Distance(path.back(), {70, 0, 2}), 5.0f);
-  EXPECT_TRUE(ClearAlong(*grid, {60, 0, 10}, path));
+  EXPECT_LT(engine::Vector3::Distance(path.back(), house), 5.0f);
+  EXPECT_TRUE(ClearAlong(*grid, from, path));
 }
 
+// Just before the gate, where its closed leaf stands in the way.
 bool DoorwayBlockedAt(int questIndex) {
   Town town;
   town.OpenTownAt(questIndex);
   town.Step();
-  return WalkGrid::Of(*town.world.activeScene()).Blocked({410, 0, 5});
+  const Vector3 gate = town.world.Find("closedGate")
+                           ? town.world.Find("closedGate")->transform().position()
+                           : town.world.Find("openedGate")->transform().position();
+  return WalkGrid::Of(*town.world.activeScene()).Blocked(gate - Vector3{0, 0, 1});
 }
 
 // The closed gate stands in the haunted house's doorway until quest 39 opens it.
