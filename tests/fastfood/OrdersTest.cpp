@@ -10,6 +10,7 @@
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
+#include "platform/RectTransform.h"
 #include "platform/Slider.h"
 
 namespace {
@@ -116,6 +117,44 @@ TEST(MarketOrders, TapsWithNothingPendingAreIgnored) {
   ASSERT_NE(m.Wanted(), nullptr);
   m.Serve(*m.Wanted());
   EXPECT_EQ(m.customers().current->Index, 1);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Vector2 At(const engine::GameObject& element) {
+  return element.GetComponent<engine::RectTransform>()->anchoredPosition;
+}
+
+// The board drops in with the order, shakes at a wrong item and is pulled up once the order is
+// complete; the customer walks in and, once paid, walks off.
+TEST(MarketOrders, TheBoardAndTheCustomerMoveWithTheirTriggers) {
+  Market m;
+  m.SetVisited();
+  m.OpenMarket();
+  const engine::GameObject& board = *m.customers().m_boardObj;
+  const engine::GameObject& pivot = *m.customers().m_pivot;
+  const engine::Vector2 boardHome{500, 905}, pivotHome{500, 540};  // the layout's places
+  m.Step();
+  EXPECT_LT(At(pivot).x, pivotHome.x);  // still walking in
+  m.RunFor(1.05);
+  EXPECT_EQ(At(pivot), pivotHome);
+  EXPECT_GT(At(board).y, boardHome.y);
+  m.RunFor(0.4);
+  EXPECT_EQ(At(board), boardHome);
+
+  m.Serve(m.OtherThan(*m.Wanted()));
+  EXPECT_NE(At(board).x, boardHome.x);
+  m.RunFor(0.4);
+  EXPECT_EQ(At(board), boardHome);
+
+  while (const FastFood::Item* item = m.Wanted()) m.Serve(*item);
+  m.RunFor(0.6);
+  EXPECT_GT(At(board).y, boardHome.y + 200);
+  m.TapOn("doneButton");
+  m.RunFor(0.5);
+  EXPECT_GT(At(pivot).x, 1000);
 }
 
 }  // namespace

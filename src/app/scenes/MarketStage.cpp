@@ -7,6 +7,7 @@
 #include "fastfood/Core.h"
 #include "fastfood/CustomerVoice.h"
 #include "fastfood/Customers.h"
+#include "fastfood/UI_Motion.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
@@ -50,6 +51,11 @@ void BuildCustomerFigures(const SceneParts& parts, FastFood::Customers& customer
   engine::GameObject& pivot = parts.Widget("customerPivot", {440, 640}, {500, 520});
   customers.m_pivot = &pivot;
   customers.m_pivotAnimator = &pivot.AddComponent<engine::Animator>();
+  // Customers come in from the street door on the left and leave behind the menu.
+  auto& walk = pivot.AddComponent<FastFood::UI_Motion>();
+  walk.animator = customers.m_pivotAnimator;
+  walk.entryOffset = {-700, 0};
+  walk.exitOffset = {900, 0};
   for (int i = 1; parts.Find("customer_" + std::to_string(i)); ++i) {
     engine::GameObject& figure = Panel(parts, "customer_" + std::to_string(i), {440, 640}, {0, 0},
                                        kWhite, &pivot.transform());
@@ -62,6 +68,11 @@ void BuildBoard(const SceneParts& parts, FastFood::Customers& customers) {
   engine::GameObject& board = Panel(parts, "board", {640, 240}, {500, 905}, kWhite);
   customers.m_boardObj = &board;
   customers.m_boardAnimator = &board.AddComponent<engine::Animator>();
+  // The board drops in with the order and is pulled up when the order is complete.
+  auto& swing = board.AddComponent<FastFood::UI_Motion>();
+  swing.animator = customers.m_boardAnimator;
+  swing.entryOffset = {0, 300};
+  swing.exitOffset = {0, 300};
   engine::Transform* root = &board.transform();
   customers.m_boardIcon =
       &parts.Widget("boardIcon", {170, 170}, {205, 10}, root).AddComponent<engine::Image>();
@@ -84,7 +95,7 @@ void BuildCashier(const SceneParts& parts, FastFood::Core& core) {
   display.fontSize = 64;
   display.color = {0.55f, 1, 0.55f, 1};
   cashier.m_balanceText = &display;
-  cashier.m_glowObj = &Panel(parts, "doneGlow", {300, 230}, {800, 170}, kWhite);
+  cashier.m_glowObj = &Panel(parts, "doneGlow", {400, 320}, {800, 170}, kWhite);
   engine::Button& done = LabelledButton(parts, "doneButton", {240, 170}, {800, 170});
   OnClick(done, cashier, &FastFood::Cashier::Clear);
   cashier.m_doneButton = &done;
