@@ -38,7 +38,7 @@ TEST(MarketOrders, ThreeItemOrdersMoveTheBarInThirds) {
   int previous = -1;
   for (int visit = 0; visit < 4; ++visit) {
     SCOPED_TRACE(visit);
-    m.RunFor(1.05);
+    m.RunFor(visit == 0 ? 1.05 : 0.95);
     ASSERT_EQ(c.current->Items.size(), 3u);
     EXPECT_NE(c.currentCustomer, previous);
     previous = c.currentCustomer;
@@ -55,7 +55,9 @@ TEST(MarketOrders, ThreeItemOrdersMoveTheBarInThirds) {
     EXPECT_NE(Said(c).find("_end_"), std::string::npos) << Said(c);
     m.TapOn("doneButton");
     EXPECT_NE(Said(c).find("_leave_"), std::string::npos) << Said(c);
-    m.RunFor(1);  // the next customer comes
+    const auto& leaving = c.m_customerVoices[c.currentCustomer]->Source;
+    m.RunFor(1.1);  // the next customer comes; every goodbye is longer than that
+    EXPECT_TRUE(leaving->isPlaying());
   }
   EXPECT_EQ(c.m_boardAnimator->TriggerCount("Dance"), 12);
   EXPECT_EQ(c.m_boardAnimator->TriggerCount("Exit"), 4);

@@ -29,10 +29,13 @@ const std::vector<std::string>& ClipNames(const content::SceneObject* layout,
   return it == layout->clips.end() ? none : it->second;
 }
 
-// The customer's voice: one part per moment of the visit, from the layout's clip lists.
+// The customer's voice: one part per moment of the visit, from the layout's clip lists. The
+// source stands apart from the figure, so that hiding a figure that leaves does not cut its
+// last words.
 FastFood::CustomerVoice& AddVoice(const SceneParts& parts, engine::GameObject& figure) {
   auto& voice = figure.AddComponent<FastFood::CustomerVoice>();
-  voice.Source = &figure.AddComponent<engine::AudioSource>();
+  voice.Source =
+      &parts.scene().CreateObject(figure.name + "_voice").AddComponent<engine::AudioSource>();
   const content::SceneObject* layout = parts.Find(figure.name);
   for (int type = 0; type < 3; ++type) {
     FastFood::AudioPart part;
