@@ -115,7 +115,6 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::CatchStopSignals();
   const ParsedCommandLine parsed =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
@@ -133,6 +132,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.checkContent) return CheckContent(ContentDir(options));
+  engine::CatchStopSignals();  // from here on a stop must flush the store
   std::optional<engine::InputScript> input;
   if (options.input) {
     std::string error;
