@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/HouseAdvertContent.h"
 #include "app/scenes/TownScenes.h"
 #include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
@@ -41,6 +42,8 @@ std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::strin
   game->world_ = std::make_unique<engine::World>(
       engine::Services{*game->store_, game->log_, *game->audio_, *game->resources_, *game->random_,
                        *game->clock_, game->http_.get()});
+  game->adverts_ = MakeHouseAdvert(*game->world_, *game->content_);
+  game->world_->SetAdverts(game->adverts_.get());
   RegisterTownScenes(*game->world_, *game->content_, game->saveNotice_);
   // Checkpoints wait for scene changes, where a short stall is hidden by the black page.
   game->world_->sceneLoaded.Subscribe([sqlite](const std::string&) { sqlite->Checkpoint(); });

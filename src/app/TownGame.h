@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "platform/AudioBackend.h"
 #include "platform/Clock.h"
+#include "platform/HouseAdvert.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -60,4 +61,5 @@ class TownGame {
   std::unique_ptr<engine::Clock> clock_;
   std::unique_ptr<engine::Http> http_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::HouseAdvert> adverts_;
 };

@@ -1,5 +1,6 @@
 #include "economy/AdsManager.h"
 
+#include "economy/New_InGameAds.h"
 #include "platform/World.h"
 
 AdsManager* AdsManager::Instance = nullptr;
@@ -13,7 +14,10 @@ void AdsManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-// No advert controller is attached yet, so no advert is ever ready.
-void AdsManager::ShowAds() {
-  world().log().Info("NO ADS !!! ");
+bool AdsManager::ShowAds() {
+  if (!rewardedAds || !rewardedAds->isRewardedReady) {
+    world().log().Info("NO ADS !!! ");
+    return false;
+  }
+  return rewardedAds->Show_Rewarded();
 }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kCoinsKey = "Coins";
 constexpr std::string_view kFirstTimeKey = "IsFirstTime";
 
 // A balance that would leave the 32-bit range stops at its edge instead of wrapping round.
@@ -65,6 +64,11 @@ void CoinManager::IncreaseCoin(int32_t amount) {
 
 void CoinManager::DecreaseCoin(int32_t amount) {
   SetCoins(Add(Coins(), -int64_t{amount}));
+  UpdateCoinText();
+}
+
+void CoinManager::ChangeCoins(int32_t amount) {
+  SetCoins(Add(Coins(), amount));
   UpdateCoinText();
 }
 

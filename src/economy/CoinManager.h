@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "platform/Component.h"
 
@@ -14,6 +15,7 @@ class Text;
 class CoinManager : public engine::Component {
  public:
   static constexpr int32_t kStartingCoins = 1000;
+  static constexpr std::string_view kCoinsKey = "Coins";
 
   // The one created last.
   static CoinManager* Instance;
@@ -30,6 +32,8 @@ class CoinManager : public engine::Component {
   void DecreaseCoin(int32_t amount);
   void PurchaseOption(int32_t amount, std::function<void(bool)> onResult);
   void NotEnoughCoin();
+  // The direct writers' change: balance + amount, shown at once, not flushed.
+  void ChangeCoins(int32_t amount);
   // The counter shows the stored balance; for code that changes it through SetCoins.
   void UpdateCoinText();
 

@@ -35,6 +35,7 @@ void World::Step(double dt) {
   unscaledTime_ += dt;
   time_ += dt * timeScale_;
 
+  adverts_->DeliverPending();
   // Replies that came since the last frame are there for this frame's updates and sequences.
   if (services_.http) services_.http->Poll();
   input_.DispatchToJoysticks();

@@ -20,6 +20,7 @@
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/RewardedAdverts.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
 #include "platform/Store.h"
@@ -126,6 +127,10 @@ class World {
   Resources& resources() const { return services_.resources; }
   Random& random() const { return services_.random; }
   Clock& clock() const { return services_.clock; }
+  // The advert platform (the caller keeps it alive); without one every request fails. Its
+  // answers are delivered at the start of each step.
+  RewardedAdverts& adverts() const { return *adverts_; }
+  void SetAdverts(RewardedAdverts* adverts) { adverts_ = adverts ? adverts : &noAdverts_; }
   Http* http() const { return services_.http; }
   // The game's one mixer; it outlives every scene, so sources may point at its groups.
   AudioMixer& mixer() { return mixer_; }
@@ -189,6 +194,8 @@ class World {
   uint64_t RequestFrame() const { return inStep_ ? frame_ : frame_ + 1; }
 
   Services services_;
+  UnavailableAdverts noAdverts_;
+  RewardedAdverts* adverts_ = &noAdverts_;
   AudioMixer mixer_;
   Physics physics_{*this};
   Input input_;

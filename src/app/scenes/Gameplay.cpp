@@ -28,11 +28,13 @@ void BuildGameplay(engine::Scene& scene, const content::Content& content) {
   const SceneParts parts(scene, content, "gameplay");
   GameplayTown town;
   BuildTownHud(parts, town);
+  BuildTownShop(parts, town);
   BuildTownFigures(parts, town);
   BuildTownDialogue(parts, town);
   BuildTownCharacters(parts, town);
   BuildTownController(parts, town);
   BuildTownQuests(parts, town);
+  BuildTownEconomy(parts, town);
   BuildTownExtras(parts, town);
   BuildScenery(parts, scene);
 }

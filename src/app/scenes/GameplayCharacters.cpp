@@ -16,5 +16,5 @@ void BuildTownCharacters(const SceneParts& parts, GameplayTown& town) {
   engine::GameObject& coins =
       parts.Widget("coinText", {260, 80}, {170, 1020}, &town.hud->transform());
   coins.AddComponent<CoinManager>()._coinText = &coins.AddComponent<engine::Text>();
-  scene.CreateObject("shagerdManager").AddComponent<Shagerd_M>();
+  town.apprentice = &scene.CreateObject("shagerdManager").AddComponent<Shagerd_M>();
 }

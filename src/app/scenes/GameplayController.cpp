@@ -58,19 +58,8 @@ void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm)
                                 {&gm.buyTutorial, "buyTutorial"}}) {
     *tutorial = mark(name, {500, 120}, {960, 900});
     (*tutorial)->AddComponent<TutorialLabel>();
-  }
-  gm.adsPanel_Incomplete = mark("adsPanel_Incomplete", {700, 300}, {960, 540});
-  gm.adsCoin = mark("adsCoin", {200, 200}, {960, 700});
-  gm.shagerdBtn_UI =
-      &LabelledButton(parts, "shagerdBtn_UI", {300, 110}, {260, 900}, hud).gameObject();
-  gm.shagerdActivePanel = mark("shagerdActivePanel", {700, 400}, {960, 540});
-  gm.shagerdPanel = mark("shagerdPanel", {700, 400}, {960, 540});
-  gm.collectedCoinText = &parts.Widget("collectedCoinText", {400, 80}, {960, 600}, hud)
-                              .AddComponent<engine::RtlText>();
-  for (const auto* tutorial :
-       {&gm.qotbTutorial, &gm.workTutorial, &gm.buyTutorial, &gm.adsPanel_Incomplete, &gm.adsCoin,
-        &gm.shagerdActivePanel, &gm.shagerdPanel})
     (*tutorial)->SetActive(false);
+  }
 }
 
 void TakeCovers(const SceneParts& parts, GameManager& gm) {
@@ -105,6 +94,7 @@ void TakeScenery(const SceneParts& parts, GameManager& gm) {
 
 void BuildTownController(const SceneParts& parts, GameplayTown& town) {
   GameManager& gm = parts.scene().CreateObject("gameManager").AddComponent<GameManager>();
+  town.controller = &gm;
   gm.shopPanel = town.shopPanel;
   gm.player = town.player;
   gm.player_Fanoos = town.player_Fanoos;

@@ -1,6 +1,5 @@
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
-#include "economy/ShopPart.h"
 #include "platform/Animator.h"
 #include "platform/FloatingJoystick.h"
 #include "platform/Image.h"
@@ -45,17 +44,6 @@ void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
   town.questPanel = &questPanel;
 }
 
-void BuildShopPanel(const SceneParts& parts, GameplayTown& town) {
-  engine::GameObject& panel = Panel(parts, "shopPanel", {1000, 640}, {960, 540}, kPanelColor);
-  panel.AddComponent<engine::RtlText>().SetText(parts.Label("shopPanel"));
-  engine::Button& close =
-      LabelledButton(parts, "closeShopButton", {320, 110}, {0, -220}, &panel.transform());
-  close.onClick.Subscribe([ref = engine::Ref<engine::GameObject>(panel)] {
-    if (ref) ref->SetActive(false);
-  });
-  town.shopPanel = &panel.AddComponent<ShopPart>();
-}
-
 }  // namespace
 
 void BuildTownHud(const SceneParts& parts, GameplayTown& town) {
@@ -71,5 +59,4 @@ void BuildTownHud(const SceneParts& parts, GameplayTown& town) {
   town.currentQuestText = &parts.Widget("currentQuestText", {900, 80}, {1430, 1020}, root)
                                .AddComponent<engine::RtlText>();
   BuildQuestPanel(parts, town);
-  BuildShopPanel(parts, town);
 }

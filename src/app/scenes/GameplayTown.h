@@ -7,6 +7,7 @@ class GameManager;
 class New_QuestManager;
 class New_QuestPanel;
 class PlayerMovement;
+class Shagerd_M;
 class ShopPart;
 class Vorra_DialogueManager;
 
@@ -31,17 +32,22 @@ struct GameplayTown {
   engine::Ref<New_QuestPanel> questPanel;
   engine::Ref<engine::Button> acceptButton;
   engine::Ref<ShopPart> shopPanel;
+  engine::Ref<Shagerd_M> apprentice;
+  engine::Ref<GameManager> controller;
 };
 
 // The steps of building "Gameplay", in the order the town needs them (creation order is start
 // order): the interface, the figures and camera, the dialogue and character managers, the
-// coins and apprentice, the town controller, the quest manager.
+// coins and apprentice, the town controller, the quest manager, the economy's pieces.
 void BuildTownHud(const SceneParts& parts, GameplayTown& town);
+void BuildTownShop(const SceneParts& parts, GameplayTown& town);
 void BuildTownFigures(const SceneParts& parts, GameplayTown& town);
 void BuildTownDialogue(const SceneParts& parts, GameplayTown& town);
 void BuildTownCharacters(const SceneParts& parts, GameplayTown& town);
 void BuildTownController(const SceneParts& parts, GameplayTown& town);
 void BuildTownQuests(const SceneParts& parts, GameplayTown& town);
+// The apprentice, the advert panels and payment, and the work place with its arrow.
+void BuildTownEconomy(const SceneParts& parts, GameplayTown& town);
 // Later pieces of the town, each feature's in its own file: notes and journal, pause, music,
 // passers-by.
 void BuildTownExtras(const SceneParts& parts, GameplayTown& town);

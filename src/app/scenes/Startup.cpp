@@ -2,6 +2,7 @@
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
 #include "economy/AdsManager.h"
+#include "economy/New_InGameAds.h"
 #include "flow/Core.h"
 #include "platform/Image.h"
 #include "platform/World.h"
@@ -15,7 +16,11 @@ void BuildStartup(engine::Scene& scene, const content::Content& content) {
   scene.CreateObject("core").AddComponent<Core>().logo = &logo;
   // Nothing opens the start-up scene again, so what must outlive every scene starts here.
   engine::GameObject& adverts = scene.CreateObject("adsManager");
-  adverts.AddComponent<AdsManager>();
+  New_InGameAds& rewarded = adverts.AddComponent<New_InGameAds>();
+  rewarded.rewarded_ZoneID = parts.Text("adsManager", "rewarded_ZoneID");
+  rewarded.rewardAmount =
+      static_cast<int32_t>(parts.Number("adsManager", "rewardAmount", rewarded.rewardAmount));
+  adverts.AddComponent<AdsManager>().rewardedAds = &rewarded;
   scene.world().DontDestroyOnLoad(adverts);
   BuildGameAudio(parts);
 }

@@ -1,0 +1,28 @@
+#include "economy/GameplayManager.h"
+
+GameplayManager* GameplayManager::Instance = nullptr;
+
+void GameplayManager::Awake() {
+  Instance = this;
+}
+
+void GameplayManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+// Drawing among the other live points is the same as drawing again until the point differs,
+// and cannot loop forever when fewer than two points are left.
+void GameplayManager::SpawnTriggerAtRandomPoint() {
+  std::vector<engine::Transform*> others;
+  for (const auto& point : triggerGameplay)
+    if (point && point != lastGameplayTrigger) others.push_back(point.get());
+  if (others.empty()) {
+    world().log().Warning("GameplayManager: no other point to place the work trigger at.");
+    return;
+  }
+  engine::Transform* point = others[world().random().Range(0, static_cast<int>(others.size()))];
+  lastGameplayTrigger = point;
+  const engine::Vector3 at = point->position();
+  world().Instantiate(gameplayTriggerTemplate, {at.x, kTriggerHeight, at.z},
+                      engine::Quaternion::Euler({kTriggerPitch, 0, 0}));
+}

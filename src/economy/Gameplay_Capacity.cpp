@@ -1,0 +1,101 @@
+#include "economy/Gameplay_Capacity.h"
+
+#include "characters/PlayerMovement.h"
+#include "economy/CoinManager.h"
+#include "economy/GameplayManager.h"
+#include "flow/GameManager.h"
+#include "platform/AudioSource.h"
+#include "platform/World.h"
+#include "quests/New_QuestManager.h"
+#include "quests/QuestArrowController.h"
+#include "quests/TownControls.h"
+
+namespace {
+
+constexpr int32_t kWorkTutorialQuest = 2;
+constexpr int32_t kFirstWorkQuest = 3;
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetQuestArrowShown(bool shown) {
+  const GameManager* town = GameManager::Instance;
+  if (town && town->player && town->player->questArrowController)
+    SetShown(town->player->questArrowController->questObj, shown);
+}
+
+void Play(const engine::Ref<engine::AudioSource>& source) {
+  if (source) source->Play();
+}
+
+}  // namespace
+
+void Gameplay_Capacity::Start() {
+  SetShown(coins, false);
+  SetShown(emptyOrderPanel, false);
+  const engine::Store& store = world().store();
+  dialogueTriggered = store.HasKey(dialogueTriggeredKey) && store.GetInt(dialogueTriggeredKey) == 1;
+}
+
+// The index is tested for the arrow before the refill of quest 2 moves it on.
+void Gameplay_Capacity::RefreshCircles() {
+  currentIndex = 0;
+  New_QuestManager* quests = New_QuestManager::Instance;
+  const int32_t quest = quests ? quests->currentQuestIndex() : -1;
+  if (quest == kFirstWorkQuest) SetQuestArrowShown(false);
+  if (quest == kWorkTutorialQuest) {
+    quests->NextQuest();
+    if (GameManager::Instance) SetShown(GameManager::Instance->workTutorial, true);
+  }
+  for (const auto& circle : fullCircles) SetShown(circle, true);
+}
+
+void Gameplay_Capacity::DisappearFulls() {
+  if (currentIndex < 0 || currentIndex >= static_cast<int32_t>(fullCircles.size())) return;
+  const engine::Ref<engine::GameObject>& circle = fullCircles[currentIndex];
+  if (!circle || !circle->activeSelf()) return;
+  circle->SetActive(false);
+  ++currentIndex;
+  if (CoinManager::Instance) CoinManager::Instance->ChangeCoins(kCoinsPerCircle);
+  if (GameplayManager::Instance) Play(GameplayManager::Instance->Coin_AS);
+  StartSequence(CoinEffect());
+  if (currentIndex == kDialogueCircle && !dialogueTriggered) PlayWorkDialogue();
+}
+
+void Gameplay_Capacity::PlayWorkDialogue() {
+  dialogueTriggered = true;
+  engine::Store& store = world().store();
+  store.SetInt(dialogueTriggeredKey, 1);
+  store.Flush();
+  LockPlayer();
+  PlayDialogues(betweenGameplayDialogues, [] {
+    SetQuestArrowShown(true);
+    UnlockPlayer();
+    if (New_QuestManager::Instance) New_QuestManager::Instance->NextQuest();
+  });
+}
+
+engine::Sequence Gameplay_Capacity::CoinEffect() {
+  SetShown(coins, true);
+  co_await engine::Wait(kCoinEffectSeconds);
+  SetShown(coins, false);
+}
+
+void Gameplay_Capacity::SetCirclesEmpty() {
+  currentIndex = 0;
+  for (const auto& circle : fullCircles) SetShown(circle, false);
+}
+
+bool Gameplay_Capacity::AreAllObjectsInactive() const {
+  for (const auto& circle : fullCircles)
+    if (circle && circle->activeSelf()) return false;
+  return true;
+}
+
+engine::Sequence Gameplay_Capacity::ShowErrorEmpty() {
+  SetShown(emptyOrderPanel, true);
+  if (GameplayManager::Instance) Play(GameplayManager::Instance->Empty_AS);
+  co_await engine::Wait(kEmptyNoticeSeconds);
+  SetShown(emptyOrderPanel, false);
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "characters/PlayerMovement.h"
+#include "dialogue/Vorra_DialogueManager.h"
+#include "economy/EconomyTown.h"
+#include "economy/GameplayManager.h"
+#include "economy/Gameplay_Capacity.h"
+#include "economy/Gameplay_TriggerPlace.h"
+#include "flow/GameManager.h"
+#include "platform/AudioSource.h"
+#include "platform/FloatingJoystick.h"
+#include "platform/World.h"
+#include "quests/GameplayArrowController.h"
+#include "quests/QuestArrowController.h"
+
+namespace {
+
+// The town at a quest with the avatar at the work place's post, its controls on screen.
+struct WorkTown {
+  WorkTown(EconomyTown& t, int quest) : t(t) {
+    t.Boot(quest);
+    t.PlaceAvatar(t.world.Find("workPost")->transform().position());
+  }
+
+  GameManager& gm() const { return *GameManager::Instance; }
+  Gameplay_Capacity& capacity() const { return *t.world.FindObjectOfType<Gameplay_Capacity>(true); }
+  bool Refill() const { return EconomyTown::Press(t.world.Find("refreshCirclesButton")); }
+  bool Deliver() const { return EconomyTown::Press(t.world.Find("deliverCircleButton")); }
+  int shownCircles() const {
+    int n = 0;
+    for (const auto& c : capacity().fullCircles) n += c->activeSelf();
+    return n;
+  }
+  bool questArrowShown() const { return gm().player->questArrowController->questObj->activeSelf(); }
+  bool dialogueActive() const { return Vorra_DialogueManager::Instance->isDialogueActive; }
+
+  EconomyTown& t;
+};
+
+}  // namespace
+
+TEST(WorkPlace, ThePostShowsTheControlsOnlyWhileTheAvatarStandsThere) {
+  EconomyTown t;
+  WorkTown town(t, 5);
+  EXPECT_TRUE(town.gm().goWork_UIBtn->activeSelf());
+  EXPECT_NE(t.world.Find("refreshCirclesButton"), nullptr);
+  t.PlaceAvatar({80, 0, 5});
+  EXPECT_FALSE(town.gm().goWork_UIBtn->activeSelf());
+  EXPECT_EQ(t.world.Find("refreshCirclesButton"), nullptr);
+}
+
+TEST(WorkPlace, EachEmptiedCirclePays20InOrderAndARefillStartsAgainAtTheFirst) {
+  EconomyTown t;
+  t.store.SetInt("DialogueTriggered", 1);
+  WorkTown town(t, 5);
+  EXPECT_TRUE(town.Deliver());  // nothing to empty before a refill
+  EXPECT_EQ(t.coins(), 1000);
+  ASSERT_TRUE(town.Refill());
+  EXPECT_EQ(town.shownCircles(), 5);
+  for (int i = 0; i < 7; ++i) town.Deliver();
+  EXPECT_EQ(t.coins(), 1100);
+  EXPECT_EQ(town.shownCircles(), 0);
+  EXPECT_TRUE(GameplayManager::Instance->Coin_AS->isPlaying());
+  EXPECT_TRUE(town.capacity().AreAllObjectsInactive());
+  town.Refill();
+  town.Deliver();
+  EXPECT_FALSE(town.capacity().fullCircles[0]->activeSelf());
+  EXPECT_TRUE(town.capacity().fullCircles[1]->activeSelf());
+  EXPECT_EQ(t.coins(), 1120);
+  EXPECT_FALSE(town.dialogueActive());
+  EXPECT_EQ(t.questIndex(), 5);
+}
+
+TEST(WorkPlace, TheCoinEffectShowsForThreeQuartersOfASecondOfGameTime) {
+  EconomyTown t;
+  t.store.SetInt("DialogueTriggered", 1);
+  WorkTown town(t, 5);
+  town.Refill();
+  town.Deliver();
+  const engine::Ref<engine::GameObject> coins = town.capacity().coins;
+  EXPECT_TRUE(coins->activeSelf());
+  t.world.SetTimeScale(0);
+  t.RunFor(2);
+  EXPECT_TRUE(coins->activeSelf());
+  t.world.SetTimeScale(1);
+  t.RunFor(0.8);
+  EXPECT_FALSE(coins->activeSelf());
+}
+
+TEST(WorkPlace, TheRefillDuringQuest2CompletesItAndShowsTheWorkTutorial) {
+  EconomyTown t;
+  WorkTown town(t, 2);
+  ASSERT_TRUE(town.Refill());
+  EXPECT_EQ(t.questIndex(), 3);
+  EXPECT_TRUE(town.gm().workTutorial->activeSelf());
+  EXPECT_TRUE(town.questArrowShown());  // tested before the index moved on
+  EXPECT_EQ(town.shownCircles(), 5);
+  town.Refill();  // now at quest 3
+  EXPECT_FALSE(town.questArrowShown());
+  EXPECT_EQ(t.questIndex(), 3);
+}
+
+TEST(WorkPlace, TheThirdCirclePlaysTheWorkDialogueOnceInTheGamesLife) {
+  auto t = std::make_unique<EconomyTown>();
+  {
+    WorkTown town(*t, 3);
+    town.Refill();
+    town.Deliver();
+    town.Deliver();
+    EXPECT_FALSE(town.dialogueActive());
+    town.Deliver();
+    EXPECT_TRUE(town.dialogueActive());
+    EXPECT_FALSE(town.gm().player->canMove);
+    EXPECT_FALSE(town.gm().player->joystick->gameObject().activeSelf());
+    EXPECT_EQ(t->store.disk()->values.at("DialogueTriggered"), engine::StoreValue(int32_t{1}));
+    for (int i = 0; i < 10 && town.dialogueActive(); ++i) t->Tap();
+    EXPECT_FALSE(town.dialogueActive());
+    EXPECT_EQ(t->questIndex(), 4);
+    EXPECT_TRUE(town.questArrowShown());
+    EXPECT_TRUE(town.gm().player->canMove);
+    EXPECT_TRUE(town.gm().player->joystick->gameObject().activeSelf());
+  }
+  t = Restart(std::move(t), 60);
+  t->store.SetInt("currentQuestIndex", 3);
+  WorkTown town(*t, 3);
+  const int before = t->coins();
+  town.Refill();
+  for (int i = 0; i < 3; ++i) town.Deliver();
+  EXPECT_FALSE(town.dialogueActive());
+  EXPECT_EQ(t->coins(), before + 60);
+  EXPECT_EQ(t->questIndex(), 3);
+}
+
+TEST(WorkPlace, TheTriggerPointNeverRepeatsAndTheWorkArrowFollowsIt) {
+  EconomyTown t;
+  WorkTown town(t, 5);
+  GameplayManager& work = *GameplayManager::Instance;
+  ASSERT_GE(work.triggerGameplay.size(), 2u);
+  std::set<engine::Transform*> seen;
+  for (int i = 0; i < 200; ++i) {
+    engine::Transform* before = work.lastGameplayTrigger.get();
+    work.SpawnTriggerAtRandomPoint();
+    ASSERT_NE(work.lastGameplayTrigger.get(), before);
+    seen.insert(work.lastGameplayTrigger.get());
+  }
+  EXPECT_EQ(seen.size(), work.triggerGameplay.size());
+  t.Step();
+  const std::vector<Gameplay_TriggerPlace*> placed =
+      t.world.FindObjectsOfType<Gameplay_TriggerPlace>();
+  ASSERT_EQ(placed.size(), 200u);
+  const engine::Vector3 at = placed.back()->transform().position();
+  const engine::Vector3 point = work.lastGameplayTrigger->position();
+  EXPECT_FLOAT_EQ(at.y, 4.4f);
+  EXPECT_FLOAT_EQ(at.x, point.x);
+  EXPECT_FLOAT_EQ(at.z, point.z);
+
+  GameplayArrowController& arrow = *t.world.FindObjectOfType<GameplayArrowController>();
+  t.PlaceAvatar(point + engine::Vector3{-10, 0, 0});
+  t.RunFor(3);
+  const engine::Vector3 facing = arrow.transform().rotation() * engine::Vector3{0, 0, 1};
+  EXPECT_GT(facing.x, 0.99f);  // toward the point, to the avatar's right
+  EXPECT_EQ(arrow.targetPoint, work.lastGameplayTrigger);
+}
+
+TEST(WorkPlace, TheNoOrderNoticeShowsForASecondAndAHalf) {
+  EconomyTown t;
+  WorkTown town(t, 5);
+  Gameplay_Capacity& capacity = town.capacity();
+  capacity.StartSequence(capacity.ShowErrorEmpty());
+  EXPECT_TRUE(capacity.emptyOrderPanel->activeSelf());
+  EXPECT_TRUE(GameplayManager::Instance->Empty_AS->isPlaying());
+  t.RunFor(1.6);
+  EXPECT_FALSE(capacity.emptyOrderPanel->activeSelf());
+  capacity.RefreshCircles();
+  capacity.SetCirclesEmpty();
+  EXPECT_TRUE(capacity.AreAllObjectsInactive());
+  EXPECT_EQ(capacity.currentIndex, 0);
+}
