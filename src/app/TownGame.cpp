@@ -24,7 +24,8 @@ std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::strin
   }
   std::unique_ptr<TownGame> game(new TownGame());
   game->StartLog(settings);
-  for (const content::Diagnostic& d : findings) game->log_.Warning(d.ToString());
+  // Warnings are the authors' business: the log file keeps them, the player is not shown them.
+  for (const content::Diagnostic& d : findings) game->log_.Info(d.ToString());
   std::error_code ignored;  // a folder that cannot be made is reported by the store itself
   std::filesystem::create_directories(settings.savePath.parent_path(), ignored);
   engine::OpenedStore opened = engine::OpenSqliteStore(settings.savePath, game->log_);

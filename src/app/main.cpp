@@ -13,6 +13,8 @@
 #include "platform/StopSignal.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/PictureDecoder.h"
+#include "platform/sdl/TextFit.h"
 
 namespace {
 
@@ -58,6 +60,20 @@ int Play(TownGame& game, const CommandLine& options, const engine::InputScript* 
     default:
       return engine::sdl::RunWindow(world, kGameTitle, limits);
   }
+}
+
+// The checker with the front end's eyes: pictures decoded, lines set in their boxes.
+int CheckContent(const fs::path& dir) {
+  engine::sdl::SdlSession sdl(true);
+  engine::Log quiet(false, false);
+  std::optional<engine::sdl::TextFit> fit;
+  if (sdl.ok()) fit.emplace(quiet);
+  content::CheckTools tools{engine::sdl::PictureProblem, nullptr};
+  if (fit)
+    tools.textFits = [&](std::string_view text, const content::TextBox& box) {
+      return fit->RightToLeftFits(text, box.width, box.height, box.fontSize);
+    };
+  return RunContentCheck(dir, std::cout, tools);
 }
 
 // Runs the game the options ask for; the game is gone (and its store flushed) on return.
@@ -116,7 +132,7 @@ int main(int argc, char** argv) {
     std::cerr << "town: there is no content folder " << ContentDir(options).string() << "\n";
     return 2;
   }
-  if (options.checkContent) return RunContentCheck(ContentDir(options), std::cout);
+  if (options.checkContent) return CheckContent(ContentDir(options));
   std::optional<engine::InputScript> input;
   if (options.input) {
     std::string error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
 
 // Checks of loaded content for what the game's code would silently mishandle. Each adds
@@ -17,6 +18,12 @@ void CheckEnding(const LoadedContent& loaded, Diagnostics& out);
 void CheckTuning(const LoadedContent& loaded, Diagnostics& out);
 // Every referenced clip, portrait and picture exists.
 void CheckResources(const LoadedContent& loaded, Diagnostics& out);
+// Every picture file of the art folder can be decoded.
+void CheckPictures(const LoadedContent& loaded,
+                   const std::function<std::string(const std::filesystem::path&)>& problem,
+                   Diagnostics& out);
+// No dialogue line is absurdly long, and (with the tools) each shows whole in its box.
+void CheckTexts(const LoadedContent& loaded, const CheckTools& tools, Diagnostics& out);
 
 // Scene, object and point names that the checks (and the scene builders) rely on.
 inline constexpr std::string_view kGameplayScene = "gameplay";

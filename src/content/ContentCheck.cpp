@@ -5,7 +5,7 @@
 
 namespace content {
 
-Diagnostics CheckContent(const LoadedContent& loaded) {
+Diagnostics CheckContent(const LoadedContent& loaded, const CheckTools& tools) {
   Diagnostics all = loaded.diagnostics;
   // Story checks read the records, which are incomplete after a loader error.
   if (!loaded.ok()) return all;
@@ -18,14 +18,17 @@ Diagnostics CheckContent(const LoadedContent& loaded) {
   }
   CheckTuning(loaded, all);
   CheckResources(loaded, all);
+  CheckTexts(loaded, tools, all);
+  if (tools.pictureProblem) CheckPictures(loaded, tools.pictureProblem, all);
   return all;
 }
 
 }  // namespace content
 
-int RunContentCheck(const std::filesystem::path& dir, std::ostream& out) {
+int RunContentCheck(const std::filesystem::path& dir, std::ostream& out,
+                    const content::CheckTools& tools) {
   content::LoadedContent loaded = content::LoadContent(dir);
-  content::Diagnostics findings = content::CheckContent(loaded);
+  content::Diagnostics findings = content::CheckContent(loaded, tools);
   int errors = 0, warnings = 0;
   for (const content::Diagnostic& d : findings) {
     out << d.ToString() << "\n";

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 
 #include "content/Checks.h"
+#include "content/ComponentSchemas.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -102,6 +104,34 @@ void CheckRecords(const LoadedContent& loaded, ResourceChecker& check) {
   }
 }
 
+// The pictures and sounds a designer component's fields (and its records') name.
+void CheckFields(ResourceChecker& check, std::span<const FieldSchema> schema,
+                 const ComponentSpec& spec, const FieldSet& fields, const std::string& file,
+                 const std::string& ptr) {
+  for (const FieldSchema& field : schema) {
+    const std::string at = ChildPointer(ptr, field.name);
+    if (field.kind == FieldKind::Art || field.kind == FieldKind::Clip) {
+      const ResourceKind kind =
+          field.kind == FieldKind::Art ? ResourceKind::Picture : ResourceKind::Audio;
+      check.Need(kind, fields.Text(field.name), file, at);
+    } else if (const auto it = spec.records.find(field.name);
+               field.kind == FieldKind::Records && it != spec.records.end()) {
+      for (size_t i = 0; i < it->second.size(); ++i)
+        CheckFields(check, field.record, spec, it->second[i], file, ChildPointer(at, i));
+    }
+  }
+}
+
+void CheckComponents(ResourceChecker& check, const SceneObject& object, const std::string& file,
+                     const std::string& ptr) {
+  for (size_t i = 0; i < object.components.size(); ++i) {
+    const ComponentSpec& spec = object.components[i];
+    if (const ComponentSchema* schema = FindComponentSchema(spec.type))
+      CheckFields(check, schema->fields, spec, spec, file,
+                  ChildPointer(ChildPointer(ptr, "components"), i));
+  }
+}
+
 void CheckScenes(const LoadedContent& loaded, ResourceChecker& check) {
   const Content& c = *loaded.content;
   for (const auto& [name, scene] : c.scenes) {
@@ -113,6 +143,7 @@ void CheckScenes(const LoadedContent& loaded, ResourceChecker& check) {
         for (std::size_t i = 0; i < clips.size(); ++i)
           check.Need(ResourceKind::Audio, clips[i], files::Scene(c.dir, name),
                      ChildPointer(ChildPointer(ptr + "/clips", list), i));
+      CheckComponents(check, object, files::Scene(c.dir, name), ptr);
     }
   }
 }
@@ -124,6 +155,25 @@ void CheckResources(const LoadedContent& loaded, Diagnostics& out) {
   CheckDialogues(loaded, check);
   CheckRecords(loaded, check);
   CheckScenes(loaded, check);
+}
+
+void CheckPictures(const LoadedContent& loaded,
+                   const std::function<std::string(const std::filesystem::path&)>& problem,
+                   Diagnostics& out) {
+  std::vector<std::filesystem::path> pictures;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(loaded.content->dir / "art", ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    if (path.extension() == ".png" || path.extension() == ".svg") pictures.push_back(path);
+  }
+  std::sort(pictures.begin(), pictures.end());
+  for (const std::filesystem::path& picture : pictures) {
+    const std::string why = problem(picture);
+    if (why.empty()) continue;
+    out.push_back({Diagnostic::Severity::Error, picture.string(), 0, 0, "",
+                   "expected a picture that can be decoded, found: " + Shorten(why, 120)});
+  }
 }
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "content/ComponentReader.h"
 #include "content/ObjectReader.h"
 #include "content/Readers.h"
 
@@ -77,7 +78,7 @@ static void ReadRotation(ObjectReader& r, SceneObject& object) {
 }
 
 static void ReadObject(ReadContext& ctx, const JsonMember& member, const std::string& ptr,
-                       SceneObject& object) {
+                       const ObjectNames& names, SceneObject& object) {
   object.name = member.key;
   ObjectReader r(ctx, member.value, ptr, "a scene object");
   r.Get("tag", object.tag);
@@ -95,6 +96,10 @@ static void ReadObject(ReadContext& ctx, const JsonMember& member, const std::st
   r.Get("vectors", object.vectors);
   r.Get("points", object.points);
   r.Get("dialogues", object.dialogues);
+  if (const JsonValue* widget = r.Optional("widget"))
+    ReadWidget(ctx, *widget, r.Pointer("widget"), object.widget.emplace());
+  if (const JsonValue* components = r.Optional("components"))
+    ReadComponents(ctx, *components, r.Pointer("components"), names, object.components);
   ReadClips(r, object);
   r.Finish();
 }
@@ -109,10 +114,12 @@ void ReadScene(ReadContext& ctx, const JsonValue& root, SceneLayout& out) {
     ctx.Expected(*objects, ptr, "an object of scene objects by name");
     return;
   }
+  ObjectNames names;
+  for (const JsonMember& member : objects->members) names.insert(member.key);
   out.objects.resize(objects->members.size());
   for (std::size_t i = 0; i < objects->members.size(); ++i) {
     const JsonMember& member = objects->members[i];
-    ReadObject(ctx, member, ChildPointer(ptr, member.key), out.objects[i]);
+    ReadObject(ctx, member, ChildPointer(ptr, member.key), names, out.objects[i]);
   }
 }
 

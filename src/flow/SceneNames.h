@@ -12,5 +12,6 @@ inline constexpr std::string_view kHomeYard = "Home_Yard";
 inline constexpr std::string_view kHomeInner = "Home_Inner";
 inline constexpr std::string_view kYardAal = "Yard_Aal";
 inline constexpr std::string_view kHomeAal = "Home_Aal";
+inline constexpr std::string_view kStore = "Store";
 
 }  // namespace scenes

@@ -63,7 +63,7 @@ void HouseAdvert::Show(const std::string& advertId, AdvertCallbacks callbacks) {
 void HouseAdvert::BuildOverlay() {
   GameObject& root = Element(world_, "houseAdvert", nullptr, {1920, 1080}, {960, 540});
   world_.DontDestroyOnLoad(root);
-  root.AddComponent<Image>().color = {0.06f, 0.05f, 0.09f, 0.97f};
+  root.AddComponent<Image>().color = {0.06f, 0.05f, 0.09f, 1};
   root.AddComponent<Button>().onClick.Subscribe([this] { Click(); });
   Transform* parent = &root.transform();
   Element(world_, "picture", parent, {960, 640}, {0, -20}).AddComponent<Image>().sprite =

@@ -127,7 +127,7 @@ TEST(TownProgram, AnUnknownSceneErrorListsTheScenes) {
       2);
   EXPECT_EQ(town.err(),
             "town: there is no scene named Town; the scenes are Gameplay, Home_Aal, Home_Inner, "
-            "Home_Yard, Market, Menu, Startup, Yard_Aal\n");
+            "Home_Yard, Market, Menu, Startup, Store, Yard_Aal\n");
 }
 
 // Play logs to its file; the terminal has only what needs a reader (here: nothing but the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -77,6 +78,46 @@ TEST(HostileContent, TheGameRefusesContentTheCheckerRefuses) {
   EXPECT_EQ(checked.str().rfind(error, 0), 0u) << error;  // the checker's lines, then its total
   EXPECT_NE(error.find("expected at least 44 quests"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(save)) << "nothing may be saved for refused content";
+}
+
+// The checker asks the decoder about every picture of the art folder, and refuses each one
+// it cannot decode.
+TEST(HostileContent, APictureThatCannotBeDecodedIsRefused) {
+  TempContent content;
+  content.Write("art/zz_broken.svg", "garbage");
+  std::vector<std::string> asked;
+  CheckTools tools;
+  tools.pictureProblem = [&](const std::filesystem::path& file) {
+    asked.push_back(file.filename().string());
+    return file.filename() == "zz_broken.svg" ? "Unsupported image format" : "";
+  };
+  const std::vector<std::string> lines =
+      content.Lines(CheckContent(LoadContent(content.dir()), tools));
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "zz_broken.svg"), asked.end());
+  EXPECT_GT(asked.size(), 1u) << "every picture is decoded";
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "art/zz_broken.svg: expected a picture that can be decoded, found: "
+                      "Unsupported image format"),
+            lines.end())
+      << ::testing::PrintToString(lines);
+}
+
+// With the front end's fitting at hand, a line that does not show whole is a warning.
+TEST(HostileContent, ALineThatDoesNotShowWholeIsAWarning) {
+  TempContent content;
+  content.Patch("dialogues/story.json",
+                [](nlohmann::ordered_json& d) { d["talk"][0]["dialogueText"] = "long"; });
+  CheckTools tools;
+  tools.textFits = [](std::string_view text, const TextBox& box) {
+    EXPECT_EQ(box.width, kDialogueLineBox.width);
+    return text != "long";
+  };
+  EXPECT_EQ(content.Lines(CheckContent(LoadContent(content.dir()), tools)),
+            (std::vector<std::string>{
+                "quests.json:1:1: /: expected at least 44 quests (indices 0 to 42, then one per "
+                "interior waypoint: 1), found 5",
+                "dialogues/story.json:23:23: warning: /talk/0/dialogueText: expected a line that "
+                "shows whole in the dialogue box, found 4 letters (the rest is cut)"}));
 }
 
 }  // namespace

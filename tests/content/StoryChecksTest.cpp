@@ -41,6 +41,13 @@ std::string WithoutPlace(std::string line) {
   return line.substr(0, first) + line.substr(space);
 }
 
+// `words` Persian words of four letters, each after a space: five letters a word.
+std::string LongLine(int words) {
+  std::string line;
+  for (int i = 0; i < words; ++i) line += " سلام";
+  return line;
+}
+
 class StoryChecks : public ::testing::TestWithParam<StoryFault> {};
 
 TEST_P(StoryChecks, ReportTheFault) {
@@ -173,7 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                      Quests(c, [](Json& q) { q[4].erase("beforeBuyDialogues"); });
                    },
                    "dialogues/story.json: warning: /end: expected every dialogue to be used, "
-                   "found \"end\" named by no quest or scene"}),
+                   "found \"end\" named by no quest or scene"},
+        StoryFault{"AbsurdLine",
+                   [](const TempContent& c) {
+                     c.Patch("dialogues/story.json",
+                             [](Json& d) { d["talk"][0]["dialogueText"] = LongLine(100000); });
+                   },
+                   "dialogues/story.json: /talk/0/dialogueText: expected a line the dialogue box "
+                   "can show (at most 1020 letters), found 500000 letters"}),
     [](const ::testing::TestParamInfo<StoryFault>& info) { return std::string(info.param.name); });
 
 TEST(ContentCheck, FixtureFailsOnlyForItsLength) {

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "characters/PlayerMovement.h"
+#include "content/EnumNames.h"
 #include "dialogue/DialogueTown.h"
 #include "dialogue/Vorra_DialogueManager.h"
 #include "dialogue/Vorra_DialogueTriggerManager.h"
@@ -282,7 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
         PortraitCase{Character::Hashem, "hashem_SkeletonData", 31.2f, -449, 0.19f},
         PortraitCase{Character::Mash_Ghorboon, "mashGhorbon_SkeletonData", 5, -355, 0.16f},
         PortraitCase{Character::Saeed, "saeed_SkeletonData", 42.6f, -432.1f, 0.19f},
-        PortraitCase{Character::Felafeli, "felafeli_SkeletonData", 0.2f, -422.9f, 0.19f}));
+        PortraitCase{Character::Felafeli, "felafeli_SkeletonData", 0.2f, -422.9f, 0.19f}),
+    [](const ::testing::TestParamInfo<PortraitCase>& info) {
+      return std::string(
+          content::EnumNames<Character>::names[static_cast<int>(info.param.character)]);
+    });
 
 TEST_F(Playback, OutOfRangeSpeakerOrSideLeavesThePortraitAsItWas) {
   town.dialogue->DisplayCharacter(Character::Saeed, Direction::Right);
@@ -324,7 +329,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpressionCase{6, "1-idle-adi"}, ExpressionCase{7, "1-idle-asabani"},
                       ExpressionCase{8, "1-idle-narahat"}, ExpressionCase{9, "1-idle-khande"},
                       ExpressionCase{10, "1-idle-tajob"}, ExpressionCase{11, "idle-adi"},
-                      ExpressionCase{-1, "idle-adi"}));
+                      ExpressionCase{-1, "idle-adi"}),
+    [](const ::testing::TestParamInfo<ExpressionCase>& info) {
+      const int state = info.param.faceState;
+      const auto& names = content::EnumNames<FaceState>::names;
+      if (state >= 0 && state < static_cast<int>(names.size())) return std::string(names[state]);
+      return (state < 0 ? "Below" : "Past") + std::string("TheNames_") +
+             std::to_string(state < 0 ? -state : state);
+    });
 
 TEST_F(Playback, EachLinePosesItsSpeakerWithALoopingExpression) {
   DialogueDetails angry = Line("angry");

@@ -98,6 +98,7 @@ TEST_F(Notes, TheButtonBelongsToTheLastNoteEntered) {
 }
 
 struct StoredIds {
+  const char* name;
   const char* stored;
   std::vector<int32_t> ids;
 };
@@ -109,11 +110,15 @@ TEST_P(StoredNoteIds, ParseAndSkipDamagedPieces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredNoteIds,
-                         ::testing::Values(StoredIds{"", {}}, StoredIds{"7", {7}},
-                                           StoredIds{"4,11,2", {4, 11, 2}},
-                                           StoredIds{"3,,abc,5", {3, 5}},
-                                           StoredIds{"-2,2147483648,9", {-2, 9}},
-                                           StoredIds{"1,1,", {1}}, StoredIds{" 6,7x,8", {8}}));
+                         ::testing::Values(StoredIds{"Empty", "", {}}, StoredIds{"One", "7", {7}},
+                                           StoredIds{"InReadingOrder", "4,11,2", {4, 11, 2}},
+                                           StoredIds{"EmptyAndTextPieces", "3,,abc,5", {3, 5}},
+                                           StoredIds{"OutOfRange", "-2,2147483648,9", {-2, 9}},
+                                           StoredIds{"RepeatedAndTrailingComma", "1,1,", {1}},
+                                           StoredIds{"SpacesAndTrailingLetters", " 6,7x,8", {8}}),
+                         [](const ::testing::TestParamInfo<StoredIds>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(StoredNoteIdsFormat, DecimalJoinedByCommasInReadingOrder) {
   EXPECT_EQ(NotesManager::FormatUsedNoteIDs({}), "");

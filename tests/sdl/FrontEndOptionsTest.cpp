@@ -88,7 +88,7 @@ TEST(FrontEndOptions, HelpListsTheScenesTheGameHas) {
   EXPECT_EQ(listed, t.world.SceneNames());
   EXPECT_NE(UsageText(TownSceneNames())
                 .find("Scenes: Startup Menu Gameplay Market Home_Yard Home_Inner Yard_Aal "
-                      "Home_Aal\n"),
+                      "Home_Aal Store\n"),
             std::string::npos);
 }
 

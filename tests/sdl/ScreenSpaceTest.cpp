@@ -23,7 +23,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{1920, 1080, {0, 0, 1920, 1080}}, Case{1280, 720, {0, 0, 1280, 720}},
                     Case{1920, 1200, {0, 60, 1920, 1080}},   // bars above and below
                     Case{2560, 1080, {320, 0, 1920, 1080}},  // bars at the sides
-                    Case{0, 0, {0, 0, 0, 0}}));
+                    Case{0, 0, {0, 0, 0, 0}}),
+    [](const testing::TestParamInfo<Case>& info) {
+      return "Window" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST(ScreenSpace, WindowPointsMapToReferenceWithYUp) {
   const SDL_Rect v = LetterboxViewport(2560, 1080);

@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include "app/scenes/DesignerComponents.h"
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/SceneBuilders.h"
 #include "characters/FadableObstacle.h"
@@ -37,4 +38,5 @@ void BuildGameplay(engine::Scene& scene, const content::Content& content) {
   BuildTownEconomy(parts, town);
   BuildTownExtras(parts, town);
   BuildScenery(parts, scene);
+  AttachDesignerComponents(parts);
 }

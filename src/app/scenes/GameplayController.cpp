@@ -56,7 +56,7 @@ void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm)
   for (auto [tutorial, name] : {std::pair{&gm.qotbTutorial, "qotbTutorial"},
                                 {&gm.workTutorial, "workTutorial"},
                                 {&gm.buyTutorial, "buyTutorial"}}) {
-    *tutorial = mark(name, {500, 120}, {960, 900});
+    *tutorial = mark(name, {760, 120}, {960, 900});
     (*tutorial)->AddComponent<TutorialLabel>();
     (*tutorial)->SetActive(false);
   }

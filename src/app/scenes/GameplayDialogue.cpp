@@ -1,5 +1,6 @@
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
+#include "content/TextBox.h"
 #include "dialogue/Vorra_DialogueManager.h"
 #include "dialogue/Vorra_DialogueTriggerManager.h"
 #include "platform/Animator.h"
@@ -47,7 +48,12 @@ void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager) {
       Panel(parts, "bg_dialogue", {1500, 300}, {0, -40}, {0.05f, 0.05f, 0.08f, 0.85f}, root)
           .GetComponent<engine::Image>();
   manager.dialoguePlace =
-      &parts.Widget("dialoguePlace", {900, 240}, {0, -40}, root).AddComponent<engine::RtlText>();
+      &parts
+           .Widget("dialoguePlace",
+                   {content::kDialogueLineBox.width, content::kDialogueLineBox.height}, {0, -40},
+                   root)
+           .AddComponent<engine::RtlText>();
+  manager.dialoguePlace->fontSize = content::kDialogueLineBox.fontSize;
   manager.dialogue_AudioSource = &box.AddComponent<engine::AudioSource>();
 }
 

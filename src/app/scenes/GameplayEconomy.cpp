@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr engine::Color kPanelColor{0.12f, 0.1f, 0.16f, 0.95f};
+constexpr engine::Color kPanelColor{0.12f, 0.1f, 0.16f, 1};
 
 engine::RtlText& Caption(const SceneParts& parts, std::string_view name, engine::Vector2 size,
                          engine::Vector2 at, engine::Transform* parent, float fontSize = 36) {
@@ -61,7 +61,7 @@ void BuildApprentice(const SceneParts& parts, const GameplayTown& town, GameMana
   apprentice.SetOffers(parts.content().apprentice);
   if (gm.shagerd) gm.shagerd->AddComponent<ShagerdCircle>();
   engine::Transform* hud = &town.hud->transform();
-  engine::Button& button = LabelledButton(parts, "shagerdBtn_UI", {300, 110}, {260, 900}, hud);
+  engine::Button& button = LabelledButton(parts, "shagerdBtn_UI", {300, 110}, {260, 760}, hud);
   OnClick(button, apprentice, &Shagerd_M::OpenShagerdPanel);
   gm.shagerdBtn_UI = &button.gameObject();
 
@@ -115,13 +115,14 @@ void BuildAdverts(const SceneParts& parts, const GameplayTown& town, GameManager
 // The circles and their two controls hang under the go-to-work button: they are on screen
 // while the avatar stands at the work place's post.
 Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
-  engine::GameObject& panel =
-      Panel(parts, "workPanel", {700, 210}, {-560, 0}, kPanelColor, &gm.goWork_UIBtn->transform());
+  engine::GameObject& panel = Panel(parts, "workPanel", {700, 210}, {-560, -230}, kPanelColor,
+                                    &gm.goWork_UIBtn->transform());
   engine::Transform* at = &panel.transform();
   Gameplay_Capacity& capacity = panel.AddComponent<Gameplay_Capacity>();
   const int circles = static_cast<int>(parts.Number("workPlace", "circles", 5));
   for (int i = 0; i < circles; ++i) {
-    const engine::Vector2 place{(static_cast<float>(i) - (circles - 1) / 2.f) * 110, 45};
+    // Emptied from the right, the way the row reads.
+    const engine::Vector2 place{((circles - 1) / 2.f - static_cast<float>(i)) * 110, 45};
     const std::string n = std::to_string(i);
     Picture(parts, "emptyCircle_" + n, "economy/circle_empty", {90, 90}, place, at);
     engine::GameObject& full =

@@ -10,7 +10,7 @@
 // (ways to earn coins; the apprentice page, drawn over them while it is open).
 namespace {
 
-constexpr engine::Color kFrameColor{0.12f, 0.1f, 0.16f, 0.96f};
+constexpr engine::Color kFrameColor{0.12f, 0.1f, 0.16f, 1};
 constexpr engine::Color kCardColor{0.22f, 0.18f, 0.26f, 1};
 
 engine::RtlText& Caption(const SceneParts& parts, std::string_view name, engine::Vector2 size,

@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include "app/scenes/DesignerComponents.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
 #include "flow/SceneNames.h"
@@ -79,6 +80,7 @@ void BuildHaunted(engine::Scene& scene, const content::Content& content, std::st
   if (!layout) return;
   for (const content::SceneObject& o : layout->objects)
     if (o.name != "figure" && o.name != "camera" && o.name != managerName) parts.Object(o.name);
+  AttachDesignerComponents(parts);
 }
 
 }  // namespace

@@ -14,4 +14,5 @@ void BuildHomeYard(engine::Scene& scene, const content::Content& content);
 void BuildHomeInner(engine::Scene& scene, const content::Content& content);
 void BuildYardAal(engine::Scene& scene, const content::Content& content);
 void BuildHomeAal(engine::Scene& scene, const content::Content& content);
+void BuildStore(engine::Scene& scene, const content::Content& content);
 void BuildMarket(engine::Scene& scene, const content::Content& content);

@@ -3,9 +3,12 @@
 #include <cctype>
 
 #include "platform/BoxCollider.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/Rigidbody.h"
+#include "platform/RtlText.h"
 #include "platform/SphereCollider.h"
 
 SceneParts::SceneParts(engine::Scene& scene, const content::Content& content,
@@ -42,11 +45,36 @@ void AddCollider(engine::GameObject& go, const content::TriggerShape& shape, boo
   }
 }
 
+// An interface element a scene file describes in place of a world object.
+engine::GameObject& DesignedWidget(engine::Scene& scene, const content::SceneObject& o,
+                                   engine::Transform* parent) {
+  engine::GameObject& go = scene.CreateObject(o.name, parent);
+  auto& rect = go.AddComponent<engine::RectTransform>();
+  rect.sizeDelta = o.widget->size;
+  rect.anchoredPosition = {o.position.x, o.position.y};
+  const auto& [r, g, b, a] = o.widget->color;
+  if (a > 0 || !o.art.empty()) {
+    auto& image = go.AddComponent<engine::Image>();
+    image.color = {r, g, b, o.art.empty() ? a : 1};
+    image.sprite = o.art;
+  }
+  if (!o.widget->text.empty()) {
+    auto& text = go.AddComponent<engine::RtlText>();
+    text.SetText(o.widget->text);
+    text.alignment = engine::TextAlignment::Center;
+  }
+  if (o.widget->button) go.AddComponent<engine::Button>();
+  go.tag = o.tag;
+  go.SetActive(o.active);
+  return go;
+}
+
 }  // namespace
 
 engine::GameObject& SceneParts::Object(std::string_view name, engine::Transform* parent) const {
-  engine::GameObject& go = scene_.CreateObject(std::string(name), parent);
   const content::SceneObject* o = Find(name);
+  if (o && o->widget) return DesignedWidget(scene_, *o, parent);
+  engine::GameObject& go = scene_.CreateObject(std::string(name), parent);
   if (!o) return go;
   go.tag = o->tag;
   go.transform().SetPositionAndRotation(o->position, o->rotation);

@@ -10,7 +10,7 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
       {scenes::kStartup, BuildStartup},   {scenes::kGameplay, BuildGameplay},
       {scenes::kHomeYard, BuildHomeYard}, {scenes::kHomeInner, BuildHomeInner},
       {scenes::kYardAal, BuildYardAal},   {scenes::kHomeAal, BuildHomeAal},
-      {scenes::kMarket, BuildMarket},
+      {scenes::kStore, BuildStore},       {scenes::kMarket, BuildMarket},
   };
   const content::Content* c = &content;
   world.RegisterScene(std::string(scenes::kMenu),
@@ -20,6 +20,7 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
 }
 
 std::vector<std::string_view> TownSceneNames() {
-  return {scenes::kStartup,  scenes::kMenu,      scenes::kGameplay, scenes::kMarket,
-          scenes::kHomeYard, scenes::kHomeInner, scenes::kYardAal,  scenes::kHomeAal};
+  return {scenes::kStartup, scenes::kMenu,     scenes::kGameplay,
+          scenes::kMarket,  scenes::kHomeYard, scenes::kHomeInner,
+          scenes::kYardAal, scenes::kHomeAal,  scenes::kStore};
 }

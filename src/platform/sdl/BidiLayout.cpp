@@ -84,7 +84,7 @@ TextLine VisualLine(std::u32string_view text, const Levels& levels, size_t begin
 
 // Ends of lines in logical order: each line ends after the spaces that follow its last word.
 std::vector<size_t> LineEnds(std::u32string_view text, const Levels& levels, float maxWidth,
-                             const RunMeasure& measure) {
+                             const RunMeasure& measure, size_t maxLines) {
   std::vector<size_t> ends;
   size_t start = 0, lastFit = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
@@ -93,6 +93,7 @@ std::vector<size_t> LineEnds(std::u32string_view text, const Levels& levels, flo
     const bool fits = maxWidth <= 0 || LineWidth(text, levels, start, i, measure) <= maxWidth;
     if (!fits && lastFit > start) {
       ends.push_back(lastFit);
+      if (ends.size() == maxLines) return ends;
       start = lastFit;
     }
     size_t next = i;
@@ -104,10 +105,10 @@ std::vector<size_t> LineEnds(std::u32string_view text, const Levels& levels, flo
 }
 
 void LayoutParagraph(std::u32string_view text, float maxWidth, const RunMeasure& measure,
-                     std::vector<TextLine>& lines) {
+                     size_t maxLines, std::vector<TextLine>& lines) {
   const Levels levels = ParagraphLevels(text);
   size_t begin = 0;
-  for (size_t end : LineEnds(text, levels, maxWidth, measure)) {
+  for (size_t end : LineEnds(text, levels, maxWidth, measure, maxLines - lines.size())) {
     size_t shown = end;
     while (shown > begin && IsSpace(text[shown - 1])) --shown;
     lines.push_back(VisualLine(text, levels, begin, shown));
@@ -118,12 +119,12 @@ void LayoutParagraph(std::u32string_view text, float maxWidth, const RunMeasure&
 }  // namespace
 
 std::vector<TextLine> LayoutRightToLeft(std::u32string_view text, float maxWidth,
-                                        const RunMeasure& measure) {
+                                        const RunMeasure& measure, size_t maxLines) {
   std::vector<TextLine> lines;
   size_t begin = 0;
-  while (true) {
+  while (lines.size() < maxLines) {
     const size_t end = std::min(text.find(U'\n', begin), text.size());
-    LayoutParagraph(text.substr(begin, end - begin), maxWidth, measure, lines);
+    LayoutParagraph(text.substr(begin, end - begin), maxWidth, measure, maxLines, lines);
     if (end == text.size()) break;
     begin = end + 1;
   }

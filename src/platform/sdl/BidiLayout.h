@@ -24,8 +24,9 @@ using RunMeasure = std::function<float(const TextRun&)>;
 // Lays out a right-to-left paragraph: splits it into direction runs, wraps it at spaces in
 // logical order so that no line is wider than maxWidth (0 or less: no wrapping; a word wider
 // than the line gets a line of its own) and orders each line's runs for display. Newlines
-// start new paragraphs.
+// start new paragraphs. Lines past `maxLines` are not laid out.
 std::vector<TextLine> LayoutRightToLeft(std::u32string_view text, float maxWidth,
-                                        const RunMeasure& measure);
+                                        const RunMeasure& measure,
+                                        size_t maxLines = static_cast<size_t>(-1));
 
 }  // namespace engine::sdl

@@ -50,6 +50,11 @@ float ButtonDim(const GameObject& go, const Button* held) {
 
 }  // namespace
 
+SDL_Rect TextPlace(SDL_Rect box) {
+  const int margin = std::min(16, box.w / 10);
+  return {box.x + margin, box.y, box.w - 2 * margin, box.h};
+}
+
 void InterfacePainter::Draw(const World& world, const Button* held) {
   now_ = world.unscaledTime();
   for (const RectTransform* rect : world.FindObjectsOfType<RectTransform>())
@@ -79,16 +84,12 @@ void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held
     DrawSlider(*slider, box);
   if (const Portrait* p = go.GetComponent<Portrait>(); p && p->isActiveAndEnabled())
     DrawPortrait(*p, box, mirrored);
-  // Texts keep a little way from the edges of their element.
-  SDL_Rect inner = box;
-  const int margin = std::min(16, box.w / 10);
-  inner.x += margin;
-  inner.w -= 2 * margin;
+  const SDL_Rect inner = TextPlace(box);
   if (const Text* t = go.GetComponent<Text>(); t && t->isActiveAndEnabled())
-    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, false}, inner,
+    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, false, inner.h}, inner,
                 ToSdl(t->color));
   if (const RtlText* t = go.GetComponent<RtlText>(); t && t->isActiveAndEnabled())
-    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, true}, inner,
+    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, true, inner.h}, inner,
                 ToSdl(t->color));
 }
 

@@ -117,35 +117,94 @@ void TextPainter::RenderRun(const TextRun& run, int pixelSize, std::vector<Part>
   }
 }
 
+// Plain text wraps at spaces, greedily; a word wider than the line gets a line of its own.
+std::vector<TextLine> TextPainter::PlainLines(std::u32string_view text, const TextStyle& style,
+                                              size_t maxLines) {
+  std::vector<TextLine> lines;
+  const auto wider = [&](const std::u32string& line) {
+    return style.boxWidth > 0 &&
+           Measure({line, false}, style.pixelSize) > static_cast<float>(style.boxWidth);
+  };
+  for (size_t begin = 0; begin <= text.size() && lines.size() < maxLines;) {
+    const size_t end = std::min(text.find(U'\n', begin), text.size());
+    std::u32string line;
+    for (size_t at = begin; at < end && lines.size() < maxLines;) {
+      const size_t next = std::min(text.find(U' ', at), end);
+      const std::u32string word(text.substr(at, next - at));
+      const std::u32string longer = line.empty() ? word : line + U' ' + word;
+      if (!line.empty() && wider(longer)) {
+        lines.push_back({TextRun{line, false}});
+        line = word;
+      } else {
+        line = longer;
+      }
+      at = next + 1;
+    }
+    if (lines.size() < maxLines) lines.push_back({TextRun{line, false}});
+    begin = end + 1;
+  }
+  return lines;
+}
+
+// Lines may overlap in the empty room above and below their letters.
+int TextPainter::LineSkip(TTF_Font* face, const TextStyle& style) {
+  return std::max(1, std::min(TTF_FontLineSkip(face),
+                              static_cast<int>(std::lround(kLineHeight * style.pixelSize))));
+}
+
+size_t TextPainter::MaxLines(TTF_Font* face, const TextStyle& style) {
+  if (style.boxHeight <= 0) return static_cast<size_t>(-1);
+  return static_cast<size_t>(
+      std::max(1, (style.boxHeight - TTF_FontHeight(face)) / LineSkip(face, style) + 1));
+}
+
+// No letter is narrower than this share of the size: text past what the box can hold is
+// never shaped, however long it is.
+size_t TextPainter::MaxLetters(const TextStyle& style, size_t maxLines) {
+  constexpr float kNarrowestLetter = 0.2f;
+  if (style.boxWidth <= 0 || style.boxHeight <= 0) return std::u32string::npos;
+  const float perLine =
+      static_cast<float>(style.boxWidth) / (kNarrowestLetter * static_cast<float>(style.pixelSize));
+  return (static_cast<size_t>(perLine) + 1) * maxLines;
+}
+
+std::vector<TextLine> TextPainter::Lines(std::u32string_view text, const TextStyle& style,
+                                         size_t maxLines) {
+  if (!style.rightToLeft) return PlainLines(text, style, maxLines);
+  return LayoutRightToLeft(
+      text, static_cast<float>(style.boxWidth),
+      [&](const TextRun& run) { return Measure(run, style.pixelSize); }, maxLines);
+}
+
+bool TextPainter::Fits(std::string_view utf8, const TextStyle& style) {
+  TTF_Font* face = fonts_->Get(false, style.pixelSize);
+  if (!face) return false;
+  const size_t maxLines = MaxLines(face, style);
+  const std::u32string text = Utf8ToUtf32(utf8);
+  if (text.size() > MaxLetters(style, maxLines)) return false;
+  return maxLines == static_cast<size_t>(-1) || Lines(text, style, maxLines + 1).size() <= maxLines;
+}
+
 SurfacePtr TextPainter::Render(std::string_view utf8, const TextStyle& style) {
   TTF_Font* face = fonts_->Get(false, style.pixelSize);
   if (utf8.empty() || !face) return nullptr;
-  const std::u32string text = Utf8ToUtf32(utf8);
-  std::vector<TextLine> lines;
-  if (style.rightToLeft) {
-    lines = LayoutRightToLeft(text, static_cast<float>(style.boxWidth),
-                              [&](const TextRun& run) { return Measure(run, style.pixelSize); });
-  } else {
-    for (size_t begin = 0; begin <= text.size();) {
-      const size_t end = std::min(text.find(U'\n', begin), text.size());
-      lines.push_back({TextRun{text.substr(begin, end - begin), false}});
-      begin = end + 1;
-    }
-  }
+  const int lineSkip = LineSkip(face, style);
+  const size_t maxLines = MaxLines(face, style);
+  std::u32string text = Utf8ToUtf32(utf8);
+  text.resize(std::min(text.size(), MaxLetters(style, maxLines)));
+  const std::vector<TextLine> lines = Lines(text, style, maxLines);
   std::vector<SurfacePtr> rows;
   int width = style.boxWidth;
   for (const TextLine& line : lines) {
     std::vector<Part> parts;
     for (const TextRun& run : line) RenderRun(run, style.pixelSize, parts);
     rows.push_back(parts.empty() ? NewSurface(0, 0) : Row(parts));
-    width = std::max(width, rows.back()->w);
+    if (style.boxWidth <= 0) width = std::max(width, rows.back()->w);
   }
-  // Lines may overlap in the empty room above and below their letters.
-  const int lineSkip = std::min(TTF_FontLineSkip(face),
-                                static_cast<int>(std::lround(kLineHeight * style.pixelSize)));
   int height = 0;
   for (size_t i = 0; i < rows.size(); ++i)
     height = std::max(height, static_cast<int>(i) * lineSkip + rows[i]->h);
+  if (style.boxHeight > 0) height = std::min(height, style.boxHeight);
   SurfacePtr block = NewSurface(width, height);
   for (size_t i = 0; i < rows.size(); ++i) {
     SDL_Rect at{AlignedX(style.alignment, rows[i]->w, width), static_cast<int>(i) * lineSkip,

@@ -23,13 +23,15 @@ struct TextureDeleter {
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-// How one block of text is set: its size, the box width it wraps or aligns in, and whether
-// it is right-to-left (laid out with runs and reordered) or plain (drawn as it stands).
+// How one block of text is set: its size, the box it wraps, aligns and is cut in (0: no bound
+// that way), and whether it is right-to-left (laid out with runs and reordered) or plain
+// (drawn as it stands, wrapped at spaces).
 struct TextStyle {
   int pixelSize = 36;
   int boxWidth = 0;
   TextAlignment alignment = TextAlignment::Right;
   bool rightToLeft = true;
+  int boxHeight = 0;
   auto operator<=>(const TextStyle&) const = default;
 };
 
@@ -40,8 +42,11 @@ class TextPainter {
  public:
   TextPainter(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(&fonts) {}
 
-  // A picture of the text; null for empty text or without fonts.
+  // A picture of the text, no larger than the box: lines that do not fit are left out; null
+  // for empty text or without fonts.
   SurfacePtr Render(std::string_view utf8, const TextStyle& style);
+  // Whether the whole text shows in the box (nothing left out); false without fonts.
+  bool Fits(std::string_view utf8, const TextStyle& style);
   // Draws the text centred on the box's height, tinted by its colour.
   void Draw(std::string_view utf8, const TextStyle& style, SDL_Rect box, SDL_Color color);
   // Drops the pictures no Draw asked for since the last call.
@@ -65,6 +70,12 @@ class TextPainter {
   };
 
   static std::vector<Piece> Pieces(const TextRun& run);
+  std::vector<TextLine> PlainLines(std::u32string_view text, const TextStyle& style,
+                                   size_t maxLines);
+  std::vector<TextLine> Lines(std::u32string_view text, const TextStyle& style, size_t maxLines);
+  static int LineSkip(TTF_Font* face, const TextStyle& style);
+  static size_t MaxLines(TTF_Font* face, const TextStyle& style);
+  static size_t MaxLetters(const TextStyle& style, size_t maxLines);
   float Measure(const TextRun& run, int pixelSize);
   void RenderRun(const TextRun& run, int pixelSize, std::vector<Part>& parts);
   void Prepare(TTF_Font* font, bool rightToLeft, bool latin);

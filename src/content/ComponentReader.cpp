@@ -1,0 +1,162 @@
+#include "content/ComponentReader.h"
+
+#include "content/ComponentSchemas.h"
+#include "content/ObjectReader.h"
+
+namespace content {
+namespace {
+
+struct Fields {
+  ReadContext& ctx;
+  const ObjectNames& names;
+};
+
+bool ReadName(const Fields& f, const JsonValue& v, const std::string& ptr, std::string& out) {
+  if (v.kind == JsonValue::Kind::String && f.names.contains(v.text)) {
+    out = v.text;
+    return true;
+  }
+  f.ctx.Expected(v, ptr, "the name of an object of this scene");
+  return false;
+}
+
+bool ReadAction(ReadContext& ctx, const JsonValue& v, const std::string& ptr, std::string& out) {
+  if (v.kind == JsonValue::Kind::String &&
+      (v.text == "Show" || v.text == "Hide" || v.text == "Destroy")) {
+    out = v.text;
+    return true;
+  }
+  ctx.Expected(v, ptr, "one of \"Show\", \"Hide\", \"Destroy\"");
+  return false;
+}
+
+bool ReadNames(const Fields& f, const JsonValue& v, const std::string& ptr,
+               std::vector<std::string>& out) {
+  if (v.kind != JsonValue::Kind::Array) {
+    f.ctx.Expected(v, ptr, "a list of names of objects of this scene");
+    return false;
+  }
+  bool ok = true;
+  out.assign(v.items.size(), {});
+  for (size_t i = 0; i < v.items.size(); ++i)
+    ok = ReadName(f, v.items[i], ChildPointer(ptr, i), out[i]) && ok;
+  return ok;
+}
+
+void ReadFields(const Fields& f, ObjectReader& r, std::span<const FieldSchema> schema,
+                FieldSet& out, std::map<std::string, std::vector<FieldSet>, std::less<>>* records);
+
+bool ReadRecords(const Fields& f, const JsonValue& v, const std::string& ptr,
+                 std::span<const FieldSchema> schema, std::vector<FieldSet>& out) {
+  if (v.kind != JsonValue::Kind::Array) {
+    f.ctx.Expected(v, ptr, "a list of records");
+    return false;
+  }
+  out.assign(v.items.size(), {});
+  for (size_t i = 0; i < v.items.size(); ++i) {
+    ObjectReader r(f.ctx, v.items[i], ChildPointer(ptr, i), "a record");
+    ReadFields(f, r, schema, out[i], nullptr);
+    r.Finish();
+  }
+  return true;
+}
+
+void ReadField(const Fields& f, ObjectReader& r, const FieldSchema& field, FieldSet& out,
+               std::map<std::string, std::vector<FieldSet>, std::less<>>* records) {
+  const JsonValue* v = r.Optional(field.name);
+  if (!v) return;
+  const std::string key(field.name), ptr = r.Pointer(field.name);
+  ReadContext& ctx = f.ctx;
+  switch (field.kind) {
+    case FieldKind::Number:
+      Read(ctx, *v, ptr, out.numbers[key]);
+      return;
+    case FieldKind::Integer: {
+      int32_t n = 0;
+      if (Read(ctx, *v, ptr, n)) out.numbers[key] = static_cast<float>(n);
+      return;
+    }
+    case FieldKind::Flag: {
+      bool b = false;
+      if (Read(ctx, *v, ptr, b)) out.numbers[key] = b ? 1.0f : 0.0f;
+      return;
+    }
+    case FieldKind::Text:
+      Read(ctx, *v, ptr, out.texts[key]);
+      return;
+    case FieldKind::Object:
+      ReadName(f, *v, ptr, out.texts[key]);
+      return;
+    case FieldKind::Objects:
+      ReadNames(f, *v, ptr, out.lists[key]);
+      return;
+    case FieldKind::Texts:
+      Read(ctx, *v, ptr, out.lists[key]);
+      return;
+    case FieldKind::Art:
+    case FieldKind::Clip:
+      Read(ctx, *v, ptr, ResourceName{out.texts[key]});
+      return;
+    case FieldKind::Colour:
+      Read(ctx, *v, ptr, out.colours[key]);
+      return;
+    case FieldKind::Action:
+      ReadAction(ctx, *v, ptr, out.texts[key]);
+      return;
+    case FieldKind::Records:
+      if (records) ReadRecords(f, *v, ptr, field.record, (*records)[key]);
+      return;
+  }
+}
+
+void ReadFields(const Fields& f, ObjectReader& r, std::span<const FieldSchema> schema,
+                FieldSet& out, std::map<std::string, std::vector<FieldSet>, std::less<>>* records) {
+  for (const FieldSchema& field : schema) ReadField(f, r, field, out, records);
+}
+
+void ReadComponent(const Fields& f, const JsonValue& v, const std::string& ptr,
+                   ComponentSpec& out) {
+  ObjectReader r(f.ctx, v, ptr, "a component {\"type\": ..., fields}");
+  if (!r.ok()) return;
+  const JsonValue* type = r.Required("type");
+  const ComponentSchema* schema =
+      type && type->kind == JsonValue::Kind::String ? FindComponentSchema(type->text) : nullptr;
+  if (type && !schema) f.ctx.Expected(*type, r.Pointer("type"), "a known component type");
+  if (!schema) return;
+  out.type = type->text;
+  ReadFields(f, r, schema->fields, out, &out.records);
+  r.Finish();
+}
+
+}  // namespace
+
+bool ReadComponents(ReadContext& ctx, const JsonValue& v, const std::string& ptr,
+                    const ObjectNames& names, std::vector<ComponentSpec>& out) {
+  if (v.kind != JsonValue::Kind::Array) {
+    ctx.Expected(v, ptr, "a list of components");
+    return false;
+  }
+  out.assign(v.items.size(), {});
+  const Fields f{ctx, names};
+  for (size_t i = 0; i < v.items.size(); ++i)
+    ReadComponent(f, v.items[i], ChildPointer(ptr, i), out[i]);
+  return true;
+}
+
+bool ReadWidget(ReadContext& ctx, const JsonValue& v, const std::string& ptr, WidgetSpec& out) {
+  ObjectReader r(ctx, v, ptr, "a widget {\"size\": [w, h], ...}");
+  std::vector<float> size;
+  if (r.Get("size", size) && !size.empty()) {
+    if (size.size() == 2)
+      out.size = {size[0], size[1]};
+    else
+      ctx.Expected(*r.Optional("size"), r.Pointer("size"), "a size [width, height]");
+  }
+  r.Get("color", out.color);
+  r.Get("text", out.text);
+  r.Get("button", out.button);
+  r.Finish();
+  return r.ok();
+}
+
+}  // namespace content

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+
+namespace content {
+
+// A box of the interface that shows authored text, in reference-screen pixels, with the size
+// of its letters.
+struct TextBox {
+  float width = 0;
+  float height = 0;
+  float fontSize = 36;
+
+  // About how many letters of Persian fit: a cautious estimate (wide letters, the drawing's
+  // margins and line spacing), for bounds where no font is at hand.
+  std::size_t LettersThatFit() const;
+};
+
+// The dialogue box's line, as the town builds it and the checker measures its lines.
+inline constexpr TextBox kDialogueLineBox{900, 240, 36};
+
+// A line past this many times what its box holds is not a line but a mistake.
+inline constexpr std::size_t kAbsurdTextFactor = 10;
+
+}  // namespace content

@@ -1,0 +1,7 @@
+#include "scene/DialogTrigger.h"
+
+#include "scene/DialogManager.h"
+
+void DialogTrigger::TriggerDialog() {
+  if (dialogManager) dialogManager->ShowMessage(dialogDataArray);
+}

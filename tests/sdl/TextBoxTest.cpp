@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "content/TextBox.h"
+#include "platform/Log.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/FrontEnd.h"
+#include "platform/sdl/TextFit.h"
+#include "platform/sdl/TextPainter.h"
+
+namespace engine::sdl {
+namespace {
+
+std::string Words(int count, const std::string& word) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += (i ? " " : "") + word;
+  return text;
+}
+
+// Text is set into its box: wrapped to its width, and lines past its height left out, so
+// that no text (however long) draws outside its box or costs more than the box holds.
+struct TextBox : testing::Test {
+  SdlSession session{true};
+  Log log;
+  FontSet fonts{log};
+  TextPainter painter{nullptr, fonts};
+};
+
+TEST_F(TextBox, AHugeLineIsSetWithinItsBox) {
+  for (const bool rightToLeft : {true, false}) {
+    const SurfacePtr picture = painter.Render(Words(100000, rightToLeft ? "سلام" : "hello"),
+                                              {36, 868, TextAlignment::Right, rightToLeft, 240});
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->w, 868);
+    EXPECT_LE(picture->h, 240);
+    EXPECT_GT(picture->h, 3 * 36) << "the box's lines are used";
+  }
+}
+
+TEST_F(TextBox, PlainTextWrapsAtSpaces) {
+  const SurfacePtr one = painter.Render("hello", {36, 150, TextAlignment::Left, false});
+  const SurfacePtr three =
+      painter.Render("hello hello hello", {36, 150, TextAlignment::Left, false});
+  ASSERT_TRUE(one && three);
+  EXPECT_EQ(three->w, 150);
+  EXPECT_GT(three->h, 2 * one->h);
+}
+
+TEST_F(TextBox, AWordWiderThanTheBoxIsCutAtItsEdge) {
+  const SurfacePtr picture =
+      painter.Render(std::string(2000, 'w'), {36, 400, TextAlignment::Left, false, 60});
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->w, 400);
+  EXPECT_LE(picture->h, 60);
+}
+
+// What TextFit accepts is drawn whole in the dialogue box, and what it refuses is cut there.
+TEST_F(TextBox, WhatFitsIsDrawnWholeAndWhatDoesNotIsCut) {
+  const content::TextBox& box = content::kDialogueLineBox;
+  TextFit fit(log);
+  const TextStyle unbounded{static_cast<int>(box.fontSize), static_cast<int>(box.width) - 32,
+                            TextAlignment::Right, true};
+  TextStyle bounded = unbounded;
+  bounded.boxHeight = static_cast<int>(box.height);
+  for (const int words : {1, 10, 20, 30, 40}) {
+    const std::string line = Words(words, "شمشم");
+    const SurfacePtr whole = painter.Render(line, unbounded), shown = painter.Render(line, bounded);
+    ASSERT_TRUE(whole && shown);
+    EXPECT_EQ(fit.RightToLeftFits(line, box.width, box.height, box.fontSize), whole->h == shown->h)
+        << words << " words";
+  }
+  EXPECT_TRUE(fit.RightToLeftFits(Words(10, "شمشم"), box.width, box.height, box.fontSize));
+  EXPECT_FALSE(fit.RightToLeftFits(Words(40, "شمشم"), box.width, box.height, box.fontSize));
+}
+
+}  // namespace
+}  // namespace engine::sdl
