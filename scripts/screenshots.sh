@@ -6,12 +6,22 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh release >/dev/null
 saves=$(mktemp -d)
 trap 'rm -rf "$saves"' EXIT
-shoot() {  # NAME SECONDS [INPUT]
+shoot() {  # NAME SECONDS [INPUT [MORE OPTIONS]]
   local args=(--screenshot "docs/screenshots/$1.png" --after "$2" --save "$saves/$1.db")
-  [[ -n "${3:-}" ]] && args+=(--input "$3")
+  [[ -n "${3:-}" ]] && args+=(--input "$3" "${@:4}")
   echo "town ${args[*]}"
   build/release/town "${args[@]}"
 }
 shoot menu 5
 shoot town 14.5 docs/screenshots/town.input
 shoot dialogue 9 docs/screenshots/dialogue.input
+# Part-way through the story: a saved game written before the run (whole numbers; texts quoted).
+shoot_saved() {  # NAME SECONDS INPUT SQL-VALUES
+  build/release/town --headless --frames 1 --save "$saves/$1.db" >/dev/null
+  sqlite3 "$saves/$1.db" "INSERT OR REPLACE INTO saved_values VALUES $4;"
+  shoot "$1" "$2" "$3" --scene Gameplay
+}
+shoot_saved haunted_yard 14 docs/screenshots/haunted_yard.input \
+  "('currentQuestIndex',0,41),('previousQuestIndex',0,40),('YardHasLoaded',0,1)"
+shoot_saved journal 2.5 docs/screenshots/journal.input \
+  "('currentQuestIndex',0,5),('previousQuestIndex',0,4),('LastNoteIndex',0,3),('UsedNoteIDs',2,'1,2,3')"

@@ -31,7 +31,7 @@ void BuildNotePanel(const SceneParts& parts, NotesManager& notes, engine::Transf
 
 void BuildJournal(const SceneParts& parts, engine::Transform* hud) {
   Journal& journal = parts.scene().CreateObject("journal").AddComponent<Journal>();
-  OnClick(LabelledButton(parts, "journalButton", {220, 100}, {320, 1010}, hud), journal,
+  OnClick(LabelledButton(parts, "journalButton", {210, 90}, {630, 1015}, hud), journal,
           &Journal::OpenJournal);
   engine::GameObject& panel = Panel(parts, "journalPanel", {1200, 800}, {960, 540}, kPaper);
   engine::Transform* root = &panel.transform();

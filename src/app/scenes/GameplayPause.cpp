@@ -47,7 +47,7 @@ void BuildTownPause(const SceneParts& parts, GameplayTown& town) {
   RouteTownMusic(parts);
   Pause_GamePlay& pause =
       parts.scene().CreateObject("pauseGamePlay").AddComponent<Pause_GamePlay>();
-  OnClick(LabelledButton(parts, "pauseButton", {180, 100}, {110, 1010}, &town.hud->transform()),
+  OnClick(LabelledButton(parts, "pauseButton", {170, 90}, {420, 1015}, &town.hud->transform()),
           pause, &Pause_GamePlay::Pause);
   engine::GameObject& dim = Panel(parts, "pauseBG", {1920, 1080}, {960, 540}, kDim);
   engine::Transform* box =
