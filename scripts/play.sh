@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the game in release mode and runs it. Arguments go to the game.
 # With a display the game opens its window. Without one, and without arguments, it says what
-# to do and shows a short headless run with its log.
+# to do and shows the opening played headless on a throwaway save, with its log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh release
@@ -14,6 +14,9 @@ window to open. To play, run scripts/play.sh on a desktop, or under a virtual di
     Xvfb :1 & DISPLAY=:1 scripts/play.sh
 To see the game without a display, take a screenshot:
     build/release/town --screenshot town.png --after 5
-Meanwhile, here are 30 seconds of the game played headless, with its log:
+Meanwhile, here is the opening played headless (20 seconds of game, a throwaway save):
 TEXT
-exec build/release/town --headless --frames 1800 --verbose
+demo=$(mktemp -d)
+trap 'rm -rf "$demo"' EXIT
+build/release/town --headless --frames 1200 --verbose --save "$demo/save.db" \
+  --input docs/screenshots/town.input

@@ -116,7 +116,6 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::CatchStopSignals();
   const ParsedCommandLine parsed =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
@@ -141,6 +140,7 @@ int main(int argc, char** argv) {
     std::cerr << "town: --save " << refused << "; nothing was changed\n";
     return 2;
   }
+  engine::CatchStopSignals();  // from here on a stop must flush the store
   std::optional<engine::InputScript> input;
   if (options.input) {
     std::string error;
