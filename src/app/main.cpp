@@ -15,6 +15,7 @@
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/TextFit.h"
+#include "platform/sqlite/StoreFiles.h"
 
 namespace {
 
@@ -133,6 +134,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.checkContent) return CheckContent(ContentDir(options));
+  // Only what is recognisably a saved game at a path the player named may be moved aside.
+  if (const std::string refused =
+          options.savePath ? engine::RefusedSavePath(*options.savePath) : std::string();
+      !refused.empty()) {
+    std::cerr << "town: --save " << refused << "; nothing was changed\n";
+    return 2;
+  }
   std::optional<engine::InputScript> input;
   if (options.input) {
     std::string error;

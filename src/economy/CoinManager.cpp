@@ -1,6 +1,5 @@
 #include "economy/CoinManager.h"
 
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,14 +9,6 @@
 namespace {
 
 constexpr std::string_view kFirstTimeKey = "IsFirstTime";
-
-// A balance that would leave the 32-bit range stops at its edge instead of wrapping round.
-int32_t Add(int32_t balance, int64_t amount) {
-  const int64_t sum = int64_t{balance} + amount;
-  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(sum);
-}
 
 }  // namespace
 
@@ -57,18 +48,16 @@ void CoinManager::SetInitialCoin(int32_t value) {
 }
 
 void CoinManager::IncreaseCoin(int32_t amount) {
-  SetCoins(Add(Coins(), amount));
-  UpdateCoinText();
+  ChangeCoins(amount);
   world().store().Flush();
 }
 
 void CoinManager::DecreaseCoin(int32_t amount) {
-  SetCoins(Add(Coins(), -int64_t{amount}));
-  UpdateCoinText();
+  ChangeCoins(-int64_t{amount});
 }
 
-void CoinManager::ChangeCoins(int32_t amount) {
-  SetCoins(Add(Coins(), amount));
+void CoinManager::ChangeCoins(int64_t amount) {
+  SetCoins(engine::AddSaturated(Coins(), amount));
   UpdateCoinText();
 }
 

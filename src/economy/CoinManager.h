@@ -32,8 +32,9 @@ class CoinManager : public engine::Component {
   void DecreaseCoin(int32_t amount);
   void PurchaseOption(int32_t amount, std::function<void(bool)> onResult);
   void NotEnoughCoin();
-  // The direct writers' change: balance + amount, shown at once, not flushed.
-  void ChangeCoins(int32_t amount);
+  // The direct writers' change: balance + amount, shown at once, not flushed. Every change of
+  // the balance goes through here: it stops at the 32-bit edges instead of wrapping round.
+  void ChangeCoins(int64_t amount);
   // The counter shows the stored balance; for code that changes it through SetCoins.
   void UpdateCoinText();
 

@@ -26,7 +26,8 @@ void ChangeBalance(engine::Store& store, int32_t amount) {
   if (CoinManager::Instance)
     CoinManager::Instance->ChangeCoins(amount);
   else
-    store.SetInt(CoinManager::kCoinsKey, store.GetInt(CoinManager::kCoinsKey) + amount);
+    store.SetInt(CoinManager::kCoinsKey,
+                 engine::AddSaturated(store.GetInt(CoinManager::kCoinsKey), amount));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void GameManager::Start() {
     dialogue->StartDialogue(dialogue->firstDialogue, [] {
       New_QuestManager* quests = New_QuestManager::Instance;
       if (!quests) return;
-      quests->SetCurrentQuestIndex(quests->currentQuestIndex() + 1);
+      quests->SetCurrentQuestIndex(engine::AddSaturated(quests->currentQuestIndex(), 1));
       quests->StartQuest();
     });
   }
@@ -168,7 +168,7 @@ void GameManager::FadeAndReloadMarketScene() {
   engine::Store& store = world().store();
   if (store.GetInt("MarketLoadedBefore", 0) == 0 && New_QuestManager::Instance) {
     New_QuestManager* quests = New_QuestManager::Instance;
-    quests->SetCurrentQuestIndex(quests->currentQuestIndex() + 1);
+    quests->SetCurrentQuestIndex(engine::AddSaturated(quests->currentQuestIndex(), 1));
     store.SetInt("MarketLoadedBefore", 1);
     store.Flush();
   }

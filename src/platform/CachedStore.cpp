@@ -9,6 +9,7 @@ T CachedStore::Get(std::string_view key, T fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   const T* value = std::get_if<T>(&it->second);
+  if (!value) TypeMismatch(key, StoreValue(T{}).index(), it->second.index());
   return value ? *value : fallback;
 }
 
@@ -50,6 +51,11 @@ void CachedStore::Flush() {
 
 void CachedStore::Load(std::string key, StoreValue value) {
   values_.insert_or_assign(std::move(key), std::move(value));
+}
+
+void CachedStore::Clear() {
+  values_.clear();
+  pending_.clear();
 }
 
 void CachedStore::Set(std::string_view key, StoreValue value) {

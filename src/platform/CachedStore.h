@@ -39,6 +39,10 @@ class CachedStore : public Store {
   virtual bool Persist(const std::vector<StoreEntry>& changes) = 0;
   // A value read from storage: cached, not pending.
   void Load(std::string key, StoreValue value);
+  // Forgets every value, pending ones too, before the values of storage are loaded afresh.
+  void Clear();
+  // A read found its key holding another type (index of StoreValue) than it asked for.
+  virtual void TypeMismatch(std::string_view /*key*/, size_t /*asked*/, size_t /*held*/) const {}
 
  private:
   template <typename T>

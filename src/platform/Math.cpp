@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -162,6 +163,14 @@ Vector3 operator*(Quaternion q, Vector3 v) {
   const Vector3 u{q.x, q.y, q.z};
   const Vector3 t = Vector3::Cross(u, v) * 2.0f;
   return v + t * q.w + Vector3::Cross(u, t);
+}
+
+int32_t AddSaturated(int32_t value, int64_t amount) {
+  constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
+  // Amounts beyond the range would overflow the sum itself.
+  const int64_t bounded = std::clamp(amount, kLow - kHigh, kHigh - kLow);
+  return static_cast<int32_t>(std::clamp(int64_t{value} + bounded, kLow, kHigh));
 }
 
 float Clamp01(float v) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Maths of the game world: y is up, x right, z forward (into the screen). Rotations follow
 // the usual game-engine conventions: Euler angles in degrees applied z, then x, then y, and
 // eulerAngles reads each angle back normalised to [0, 360).
@@ -76,6 +78,8 @@ struct Quaternion {
 };
 
 float Clamp01(float v);
+// value + amount, held at the edges of the 32-bit range instead of wrapping round.
+int32_t AddSaturated(int32_t value, int64_t amount);
 float Repeat(float v, float length);  // v wrapped into [0, length)
 float MoveTowards(float current, float target, float maxDelta);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);

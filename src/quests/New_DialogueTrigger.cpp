@@ -19,7 +19,7 @@ PlayerMovement* Avatar() {
 
 void AdvanceTriggerIndex() {
   if (Vorra_DialogueTriggerManager* triggers = Vorra_DialogueTriggerManager::Instance)
-    triggers->SetCurrentTriggerIndex(triggers->currentTriggerIndex() + 1);
+    triggers->SetCurrentTriggerIndex(engine::AddSaturated(triggers->currentTriggerIndex(), 1));
 }
 
 // The current quest's characters are left behind in the town, watched for removal.
@@ -63,7 +63,7 @@ engine::Sequence New_DialogueTrigger::WaitUntilRingingIsFinished() {
   isDialogueStarted = true;
   gameObject().SetActive(false);
   if (New_QuestManager* quests = New_QuestManager::Instance)
-    quests->SetCurrentQuestIndex(quests->currentQuestIndex() + 1);
+    quests->SetCurrentQuestIndex(engine::AddSaturated(quests->currentQuestIndex(), 1));
   PlayDialogues(triggerDialogues, [] {
     CompleteQuest();
     AdvanceTriggerIndex();

@@ -87,6 +87,11 @@ void New_QuestManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+// A saved index below the list counts as one past its end: nothing is set up from it.
+bool New_QuestManager::IndexInRange(int32_t index) const {
+  return index >= 0 && index <= QuestCount();
+}
+
 int32_t New_QuestManager::currentQuestIndex() const {
   return world().store().GetInt(kCurrentQuestKey, 0);
 }
@@ -125,7 +130,12 @@ void New_QuestManager::StartQuest() {
   DressTownForIndex();
   AdjustIndexOnResume();
   if (IsOneOf(currentQuestIndex(), {8, 23, 37, 40})) StopEarlierFollowers();
-  if (currentQuestIndex() > QuestCount()) return;
+  if (!IndexInRange(currentQuestIndex())) {
+    world().log().Warning("Saved quest index " + LogText(currentQuestIndex()) +
+                          " is outside the quest list (0 to " + LogText(QuestCount()) +
+                          "); no quest is set up");
+    return;
+  }
   const int32_t previous = previousQuestIndex();
   // A previous index past the list names no quest; reading it would run off the end.
   if (previous >= 0 && previous < QuestCount()) previousQuest = quests[previous];
@@ -279,7 +289,7 @@ void New_QuestManager::NextQuest() {
     world().log().Info("IN currentIndex = " + LogText(i));
     SetShown(spawnedOBJ, false);
   }
-  if (i > QuestCount()) {
+  if (!IndexInRange(i)) {
     if (GameManager::Instance) SetShown(GameManager::Instance->endGamePanel, true);
     return;
   }
@@ -301,8 +311,8 @@ void New_QuestManager::NextQuest() {
 }
 
 void New_QuestManager::AdvanceBothIndices() {
-  SetCurrentQuestIndex(currentQuestIndex() + 1);
-  SetPreviousQuestIndex(previousQuestIndex() + 1);
+  SetCurrentQuestIndex(engine::AddSaturated(currentQuestIndex(), 1));
+  SetPreviousQuestIndex(engine::AddSaturated(previousQuestIndex(), 1));
 }
 
 void New_QuestManager::AfterCharactersWalked() {

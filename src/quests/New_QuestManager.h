@@ -87,6 +87,7 @@ class New_QuestManager : public engine::Component {
 
  private:
   int32_t QuestCount() const { return static_cast<int32_t>(quests.size()); }
+  bool IndexInRange(int32_t index) const;
   // A step of this manager as a callback that does nothing once the manager is gone.
   std::function<void()> Later(void (New_QuestManager::*step)());
   void DressTownForIndex();

@@ -85,7 +85,7 @@ engine::Sequence New_QuestManager::BlackPageAppearThenStartDialogue() {
   const New_QuestData& quest = *currentQuest;
   GameManager* town = GameManager::Instance;
   if (quest.isAtHome_AAL || quest.isEndPart) {
-    if (!quest.isAtHome_AAL) SetCurrentQuestIndex(currentQuestIndex() + 1);
+    if (!quest.isAtHome_AAL) SetCurrentQuestIndex(engine::AddSaturated(currentQuestIndex(), 1));
     SetBlackPage(false);
     if (town) town->Load_AAlHomeScene();
     SetHudShown(false);

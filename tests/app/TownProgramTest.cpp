@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -172,6 +173,55 @@ TEST(TownProgram, StopSignalsEndEveryModePromptlyAndKeepTheSave) {
     const auto opened = engine::OpenSqliteStore(town.save(), log);
     ASSERT_TRUE(opened.store);
     EXPECT_EQ(opened.store->GetInt("Coins", -1), 1000) << c.args[0] << " " << c.args[1];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.path().filename() != "stdout" && entry.path().filename() != "stderr")
+      names.push_back(fs::relative(entry.path(), folder).string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A --save path that is not recognisably a saved game is refused in one line, exit status 2,
+// and nothing is renamed; a damaged saved game of ours is still put aside.
+TEST(TownProgram, ASavePathThatIsNoSavedGameIsRefusedAndNothingMoves) {
+  struct Case {
+    const char* what;
+    const char* path;  // under the program's home
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"a folder of the user's", "mine",
+       [](const fs::path& p) {
+         fs::create_directory(p);
+         std::ofstream(p / "letter.txt") << "kept";
+       }},
+      {"a text file", "notes.txt", [](const fs::path& p) { std::ofstream(p) << "my notes\n"; }},
+      {"a trailing slash", "new/", [](const fs::path&) {}},
+      {"another program's database", "scores.db",
+       [](const fs::path& p) {
+         std::ofstream(p, std::ios::binary)
+             << std::string("SQLite format 3\0", 16) << std::string(4080, '\0');
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program town;
+    const fs::path path = town.save().parent_path() / c.path;
+    c.make(path);
+    const std::vector<std::string> before = Listing(town.save().parent_path());
+    EXPECT_EQ(town.Run({"--headless", "--frames", "1", "--save", path.string()}), 2);
+    const std::string err = town.err();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("town: --save " + path.string(), 0), 0u) << err;
+    EXPECT_EQ(Listing(town.save().parent_path()), before);
   }
 }
 

@@ -24,20 +24,23 @@ PlayerMovement& ActiveAvatar() {
 }  // namespace
 
 // Walls stand in the way of the avatar: it stops at a building's or the closed gate's face.
+// The buildings' fronts stand along the far side of the pavement (z 18.5); the gate stands
+// before the haunted house's gateway, half a unit nearer.
 TEST(TownWalls, BuildingsAndTheClosedGateStopTheAvatar) {
   struct Case {
     const char* what;
     int quest;
     engine::Vector3 start;
     engine::Vector2 push;
-    float limit;  // the avatar's x (push right) or z (push down) may not pass it
+    float limit;  // the avatar's x (push right) or z (push up) may not pass it
   };
   constexpr float kRadius = 0.6f;
   for (const Case& c : {
-           Case{"tea house from the west", 5, {60, 0, 2}, {1, 0}, 66 - kRadius},
-           Case{"closed gate from the north", 5, {410, 0, 9}, {0, -1}, 5.5f + kRadius},
-           Case{"haunted house behind the open gate", 40, {410, 0, 9}, {0, -1}, 4 + kRadius},
-           Case{"lantern avatar at the tea house", 41, {60, 0, 2}, {1, 0}, 66 - kRadius},
+           Case{"tea house from the street", 5, {70, 0, 12}, {0, 1}, 18.5f - kRadius},
+           Case{"closed gate from the street", 5, {410, 0, 12}, {0, 1}, 18 - kRadius},
+           Case{"haunted house behind the open gate", 40, {410, 0, 12}, {0, 1}, 18.5f - kRadius},
+           Case{"grocer's from the west", 5, {24, 0, 20.5f}, {1, 0}, 27.5f - kRadius},
+           Case{"lantern avatar at the tea house", 41, {70, 0, 12}, {0, 1}, 18.5f - kRadius},
        }) {
     SCOPED_TRACE(c.what);
     Town town;
@@ -48,10 +51,7 @@ TEST(TownWalls, BuildingsAndTheClosedGateStopTheAvatar) {
     avatar.transform().SetPosition(c.start);
     Push(town, c.push, 3);
     const engine::Vector3 at = avatar.transform().position();
-    if (c.push.x > 0)
-      EXPECT_LE(at.x, c.limit + 1e-3f);
-    else
-      EXPECT_GE(at.z, c.limit - 1e-3f);
+    EXPECT_LE(c.push.x > 0 ? at.x : at.z, c.limit + 1e-3f);
     EXPECT_GT(engine::Vector3::Distance(at, c.start), 1);  // it did walk up to the wall
   }
 }

@@ -1,9 +1,6 @@
 // A saved game that cannot be used is kept, byte for byte, and a working new one begins.
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/sqlite/OpenSqliteStore.h"
+#include "platform/sqlite/StoreFiles.h"
 #include "platform/sqlite/StoreSchema.h"
 #include "store/TempFolder.h"
 
@@ -144,51 +142,6 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedSave, testing::ValuesIn(kDamages),
                            return info.param.name;
                          });
 
-// Runs in a child process, as nobody when the tests run as root (root reads every file), and
-// exits with 0 when the save was replaced as it should be.
-[[noreturn]] void OpenUnreadableSave(const fs::path& save) {
-  if (geteuid() == 0) {
-    const passwd* nobody = getpwnam("nobody");
-    if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
-        setuid(nobody->pw_uid) != 0) {
-      std::fprintf(stderr, "could not become nobody\n");
-      _exit(2);
-    }
-  }
-  Log log;
-  OpenedStore opened = OpenSqliteStore(save, log);
-  opened.store->SetInt("Coins", 5);
-  opened.store->Flush();
-  const bool replaced = opened.notice == kSaveReplacedNotice && log.lines().size() == 1 &&
-                        log.lines()[0].text.find("kept it as ") != std::string::npos;
-  if (!replaced) {
-    std::fprintf(stderr, "not replaced: %s\n",
-                 log.lines().empty() ? "" : log.lines()[0].text.c_str());
-  }
-  _exit(replaced ? 0 : 1);  // no exit handlers: the parent's fixtures are its own
-}
-
-TEST(DamagedSave, UnreadableFileIsKeptAside) {
-  TempFolder folder;
-  fs::path save = folder / "save.db";
-  MakeStore(save, 3);
-  const std::string bytes = ReadBytes(save);
-  fs::permissions(save, fs::perms::none);
-  fs::permissions(folder.path(), fs::perms::all);
-  EXPECT_EXIT(OpenUnreadableSave(save), testing::ExitedWithCode(0), "");
-  std::vector<fs::path> kept;
-  for (const auto& entry : fs::directory_iterator(folder.path())) {
-    if (entry.path().filename().string().find(".unusable-") != std::string::npos) {
-      kept.push_back(entry.path());
-    }
-  }
-  ASSERT_EQ(kept.size(), 1u);
-  fs::permissions(kept[0], fs::perms::owner_read);
-  EXPECT_EQ(ReadBytes(kept[0]), bytes);
-  Log log;
-  EXPECT_EQ(OpenSqliteStore(save, log).store->GetInt("Coins"), 5);
-}
-
 TEST(DamagedSave, LeftoverLogWithoutItsDatabaseIsNotReplayedIntoANewStore) {
   TempFolder folder;
   fs::path save = folder / "save.db";
@@ -228,6 +181,30 @@ TEST(UnavailableSave, KeepsValuesForTheSessionAndSaysSo) {
                                      " (no saved game file is open); the values stay in memory "
                                      "and the next save tries again");
   EXPECT_FALSE(fs::exists(save.parent_path()));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A path the player names may be moved aside only when it holds a saved game of ours.
+TEST(NamedSavePath, OnlyAnAbsentEmptyOrOwnSaveMayBeUsed) {
+  TempFolder folder;
+  const fs::path ours = folder / "ours.db";
+  MakeStore(ours, 3);
+  const fs::path damaged = folder / "damaged.db";
+  fs::copy_file(ours, damaged);
+  fs::resize_file(damaged, 100);  // the header is all that is left
+  WriteBytes(folder / "empty.db", "");
+  WriteBytes(folder / "notes.txt", "my notes");
+  RunSql(folder / "other.db", "CREATE TABLE scores(name TEXT)");
+  fs::create_directory(folder / "mine");
+  for (const char* usable : {"absent.db", "ours.db", "damaged.db", "empty.db"})
+    EXPECT_EQ(RefusedSavePath(folder / usable), "") << usable;
+  for (const std::string refused : {"notes.txt", "other.db", "mine", "mine/", "notes.txt/x"})
+    EXPECT_NE(RefusedSavePath((folder / refused).string()), "") << refused;
 }
 
 }  // namespace

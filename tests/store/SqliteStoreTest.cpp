@@ -1,9 +1,11 @@
 // What the SQLite store adds to the contract: failed flushes, and checkpoints kept out of them.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/Log.h"
@@ -107,6 +109,50 @@ TEST_F(SqliteStoreTest, FlushesNeverCheckpointEvenWhenTheLogGrowsLong) {
   EXPECT_GT(fs::file_size(folder_ / "save.db-wal"), 1000u * 4096u);
   EXPECT_EQ(ReadBytes(save_), file);
   EXPECT_TRUE(log_.lines().empty());
+}
+
+// Rows another program changed: a value that does not fit its row's type is not loaded (the
+// key reads as absent), and the log names the key once; the rest of the save loads.
+TEST_F(SqliteStoreTest, AValueThatDoesNotFitItsTypeReadsAsAbsentAndIsNamedOnce) {
+  struct Row {
+    const char* key;
+    int type;
+    const char* value;  // as SQL
+    const char* says;
+  };
+  const Row rows[] = {
+      {"currentQuestIndex", 0, "4294967301", "4294967301, which does not fit a 32-bit integer"},
+      {"Coins", 0, "'many'", "\"many\", which is not an integer"},
+      {"LastNoteIndex", 0, "2.5", "2.5, which is not an integer"},
+      {"MusicVolume", 1, "1e300", "1.0e+300, which does not fit a 32-bit float"},
+      {"SFXVolume", 1, "'loud'", "\"loud\", which is not a number"},
+      {"UsedNoteIDs", 2, "17", "17, which is not a text"},
+  };
+  {
+    OpenedStore opened = Open(save_);
+    opened.store->SetInt("ShagerdMaxCoins", 40);
+    opened.store->Flush();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save_.c_str(), &db), SQLITE_OK);
+    for (const Row& row : rows) {
+      const std::string sql = "INSERT INTO saved_values VALUES('" + std::string(row.key) + "', " +
+                              std::to_string(row.type) + ", " + row.value + ")";
+      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(db);
+  }
+  OpenedStore reopened = Open(save_);
+  EXPECT_EQ(reopened.store->GetInt("ShagerdMaxCoins"), 40);
+  std::set<std::string> said, expected;
+  for (const LogLine& line : log_.lines()) said.insert(line.text);
+  for (const Row& row : rows) {
+    EXPECT_FALSE(reopened.store->HasKey(row.key)) << row.key;
+    expected.insert("Saved game " + save_.string() + ": \"" + row.key + "\" holds " + row.says +
+                    "; it reads as absent");
+  }
+  EXPECT_EQ(log_.lines().size(), std::size(rows));
+  EXPECT_EQ(said, expected);
+  EXPECT_EQ(reopened.store->GetInt("currentQuestIndex", -7), -7);
 }
 
 }  // namespace

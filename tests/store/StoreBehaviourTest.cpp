@@ -1,6 +1,7 @@
 // The store's contract as the game relies on it, run against both implementations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,9 @@ class Storage {
  public:
   virtual ~Storage() = default;
   virtual std::unique_ptr<Store> Open() = 0;
+  // The lines about reads of another type than a key holds, taken out of the log; -1 for a
+  // store that keeps no log.
+  virtual int TakeMismatchLines() { return -1; }
 };
 
 class MemoryStorage : public Storage {
@@ -41,6 +45,15 @@ class SqliteStorage : public Storage {
     OpenedStore opened = OpenSqliteStore(folder_ / "save.db", log_);
     EXPECT_EQ(opened.notice, "");
     return std::move(opened.store);
+  }
+  int TakeMismatchLines() override {
+    const auto& lines = log_.lines();
+    const auto n = std::count_if(lines.begin(), lines.end(), [](const LogLine& l) {
+      return l.text.starts_with("Saved value \"") &&
+             l.text.ends_with("the reader's default is used");
+    });
+    log_.Clear();
+    return static_cast<int>(n);
   }
 
  private:
@@ -148,7 +161,12 @@ TEST_P(StoreBehaviour, ReadingAnotherTypeYieldsTheFallback) {
     EXPECT_EQ(reader.GetFloat("text", 1.5f), 1.5f);
   };
   expectFallbacks(*store);
+  expectFallbacks(*store);
   expectFallbacks(*storage_->Open());
+  const int lines = storage_->TakeMismatchLines();
+  if (lines >= 0) {
+    EXPECT_EQ(lines, 6);  // once for each key, in each life of the store
+  }
 }
 
 TEST_P(StoreBehaviour, WritingAnotherTypeReplacesTheValue) {
@@ -161,6 +179,10 @@ TEST_P(StoreBehaviour, WritingAnotherTypeReplacesTheValue) {
   std::unique_ptr<Store> restarted = storage_->Open();
   EXPECT_EQ(restarted->GetInt("ShagerdType", -1), -1);
   EXPECT_EQ(restarted->GetString("ShagerdType"), "VIP");
+  const int lines = storage_->TakeMismatchLines();
+  if (lines >= 0) {
+    EXPECT_EQ(lines, 2);
+  }
 }
 
 TEST_P(StoreBehaviour, UnflushedWritesAreLostAcrossAKill) {

@@ -79,7 +79,11 @@ engine::GameObject& SceneParts::Object(std::string_view name, engine::Transform*
   go.tag = o->tag;
   go.transform().SetPositionAndRotation(o->position, o->rotation);
   go.transform().SetLocalScale(o->scale);
-  if (!o->art.empty()) go.AddComponent<engine::Renderer>().art = o->art;
+  if (!o->art.empty()) {
+    auto& renderer = go.AddComponent<engine::Renderer>();
+    renderer.art = o->art;
+    renderer.groundTile = o->Number("ground", 0);
+  }
   if (o->trigger) AddCollider(go, *o->trigger, true);
   if (o->body) {
     go.AddComponent<engine::Rigidbody>();

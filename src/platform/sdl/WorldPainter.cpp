@@ -13,6 +13,7 @@
 #include "platform/Renderer.h"
 #include "platform/World.h"
 #include "platform/sdl/ArtLibrary.h"
+#include "platform/sdl/GroundPainter.h"
 #include "platform/sdl/ScreenSpace.h"
 #include "platform/sdl/ScrolledPicture.h"
 
@@ -20,12 +21,10 @@ namespace engine::sdl {
 namespace {
 
 constexpr float kNear = 0.05f;
-constexpr float kFigureHeight = 2.4f;  // world units, for pictures without a blocker
-constexpr float kTile = 5;
+constexpr float kFigureHeight = 2.4f;     // world units, for pictures without a blocker
 constexpr float kStandingHeight = 0.25f;  // feet higher than this are off the ground
 constexpr float kShadowDepth = 0.6f;
 constexpr SDL_Color kBackdrop{24, 26, 34, 255};
-constexpr SDL_Color kGround[2] = {{196, 178, 138, 255}, {184, 165, 124, 255}};
 constexpr SDL_Color kQuestRing{255, 204, 40, 255};
 constexpr SDL_Color kTriggerLine{60, 255, 120, 255};
 
@@ -115,11 +114,10 @@ float Bob(const World& world, const GameObject& go) {
 void WorldPainter::Draw(const World& world, bool outlineTriggers) {
   const Camera* camera = world.activeCamera();
   std::vector<Item> items = camera ? Collect(world, *camera) : std::vector<Item>{};
-  const SDL_Color back = items.empty() ? kBackdrop : ToSdl(camera->backgroundColor);
-  SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
+  SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
   SDL_RenderClear(renderer_);
   if (items.empty()) return;
-  DrawGround(*camera);
+  ground_.Draw(world, *camera);
   DrawQuestPlaces(world, *camera);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -137,7 +135,7 @@ std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world,
   std::vector<Item> items;
   for (const Renderer* r : world.FindObjectsOfType<Renderer>()) {
     const float depth = camera.WorldToScreenPoint(r->transform().position()).z;
-    if (depth > kNear) items.push_back({depth, r, nullptr});
+    if (depth > kNear && r->groundTile <= 0) items.push_back({depth, r, nullptr});
   }
   for (const BoxCollider* box : world.FindObjectsOfType<BoxCollider>()) {
     if (box->isTrigger || box->GetComponent<Renderer>()) continue;
@@ -147,37 +145,59 @@ std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world,
   return items;
 }
 
-void WorldPainter::DrawGround(const Camera& camera) {
-  const Vector3 eye = camera.transform().position();
-  const float x0 = std::floor(eye.x / kTile) * kTile - 120, z0 = std::floor(eye.z / kTile) * kTile;
-  std::vector<SDL_Vertex> vertices;
-  for (float z = z0; z < z0 + 150; z += kTile) {
-    for (float x = x0; x < x0 + 240; x += kTile) {
-      const bool odd = static_cast<long>(std::floor(x / kTile) + std::floor(z / kTile)) & 1;
-      AddQuad(camera,
-              {{{x, 0, z}, {x + kTile, 0, z}, {x + kTile, 0, z + kTile}, {x, 0, z + kTile}}},
-              Lit(kGround[odd], camera.ambientLight), vertices);
-    }
-  }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     nullptr, 0);
-}
-
 void WorldPainter::DrawGroundRing(const Camera& camera, Vector3 center, float radius,
                                   SDL_Color color) {
   for (float r = radius * 0.9f; r <= radius; r += radius * 0.025f)
     DrawLines(renderer_, camera, Circle(center, Vector3::Right(), Vector3::Forward(), r), color);
 }
 
+// A warm glow on the ground with a ring round it and a second ring that swells and fades, so
+// the place catches the eye from afar.
 void WorldPainter::DrawQuestPlaces(const World& world, const Camera& camera) {
+  const float beat = static_cast<float>(std::fmod(world.unscaledTime(), 1.6) / 1.6);
   for (const GameObject* place : world.FindGameObjectsWithTag("QuestPlace")) {
     float radius = 1.5f;
     if (const auto* box = place->GetComponent<BoxCollider>())
       radius = std::max(box->WorldShape().halfExtents.x, box->WorldShape().halfExtents.z);
     Vector3 center = place->transform().position();
     center.y = 0.02f;
+    FillGroundEllipse(camera, center, radius, radius, {255, 214, 90, 70});
     DrawGroundRing(camera, center, radius, kQuestRing);
+    const auto fade = static_cast<Uint8>(255 * (1 - beat));
+    DrawGroundRing(camera, center, radius * (0.35f + 0.6f * beat), {255, 240, 170, fade});
   }
+}
+
+void WorldPainter::FillGroundEllipse(const Camera& camera, Vector3 centre, float across, float deep,
+                                     SDL_Color color) {
+  const auto middle = Project(camera, centre);
+  if (!middle) return;
+  std::vector<SDL_Vertex> fan;
+  const std::vector<Vector3> rim =
+      Circle(centre, Vector3::Right() * across, Vector3::Forward() * deep, 1);
+  for (size_t i = 0; i + 1 < rim.size(); ++i) {
+    const auto a = Project(camera, rim[i]), b = Project(camera, rim[i + 1]);
+    if (!a || !b) return;
+    fan.push_back({*middle, color, {0, 0}});
+    fan.push_back({*a, color, {0, 0}});
+    fan.push_back({*b, color, {0, 0}});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+}
+
+// A building darkens the ground along its front, fading away from the wall.
+void WorldPainter::DrawFootShadow(const Camera& camera, Vector3 foot, float width) {
+  constexpr float kReach = 1.4f;
+  const SDL_Color dark{0, 0, 0, 80}, clear{0, 0, 0, 0};
+  foot.y = 0.01f;
+  const Vector3 half = Vector3::Right() * (width / 2), out = Vector3::Forward() * -kReach;
+  const auto a = Project(camera, foot - half), b = Project(camera, foot + half);
+  const auto c = Project(camera, foot + half + out), d = Project(camera, foot - half + out);
+  if (!a || !b || !c || !d) return;
+  const SDL_Vertex v[] = {
+      {*a, dark, {0, 0}}, {*b, dark, {0, 0}}, {*c, clear, {0, 0}}, {*d, clear, {0, 0}}};
+  const int order[] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
 }
 
 // A soft patch on the ground under what stands on it: as wide as its picture, but never
@@ -185,20 +205,7 @@ void WorldPainter::DrawQuestPlaces(const World& world, const Camera& camera) {
 void WorldPainter::DrawShadow(const Camera& camera, Vector3 foot, float radius) {
   if (std::abs(foot.y) > kStandingHeight) return;
   foot.y = 0.01f;
-  const auto centre = Project(camera, foot);
-  if (!centre) return;
-  std::vector<SDL_Vertex> fan;
-  const std::vector<Vector3> rim = Circle(foot, Vector3::Right() * radius,
-                                          Vector3::Forward() * std::min(radius, kShadowDepth), 1);
-  const SDL_Color shade{0, 0, 0, 70};
-  for (size_t i = 0; i + 1 < rim.size(); ++i) {
-    const auto a = Project(camera, rim[i]), b = Project(camera, rim[i + 1]);
-    if (!a || !b) return;
-    fan.push_back({*centre, shade, {0, 0}});
-    fan.push_back({*a, shade, {0, 0}});
-    fan.push_back({*b, shade, {0, 0}});
-  }
-  SDL_RenderGeometry(renderer_, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+  FillGroundEllipse(camera, foot, radius, std::min(radius, kShadowDepth), {0, 0, 0, 70});
 }
 
 void WorldPainter::DrawPicture(const World& world, const Camera& camera, const Renderer& renderer) {
@@ -216,7 +223,10 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
              texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && h > 0) {
     width = height * static_cast<float>(w) / static_cast<float>(h);
   }
-  if (!blocker) DrawShadow(camera, foot, width * 0.35f);
+  if (!blocker)
+    DrawShadow(camera, foot, width * 0.35f);
+  else
+    DrawFootShadow(camera, foot, width);
   const Vector3 lifted = foot + Vector3{0, Bob(world, go), 0};
   const auto base = Project(camera, lifted), top = Project(camera, lifted + Vector3{0, height, 0});
   if (!base || !top) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/sdl/GroundPainter.h"
 
 namespace engine {
 class BoxCollider;
@@ -17,12 +18,14 @@ namespace engine::sdl {
 
 class ArtLibrary;
 
-// The 2.5D view of the world through its active camera: the ground, the quest places as
-// rings on it, then buildings, blockers, props and figures as upright pictures from far to
-// near. Figures face left or right by their yaw and bob while their animator walks or runs.
+// The 2.5D view of the world through its active camera: the sky and the ground
+// (`GroundPainter`), the quest places as rings on it, then buildings, blockers, props and
+// figures as upright pictures from far to near. Figures face left or right by their yaw and bob
+// while their animator walks or runs.
 class WorldPainter {
  public:
-  WorldPainter(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), art_(&art) {}
+  WorldPainter(SDL_Renderer* renderer, ArtLibrary& art)
+      : renderer_(renderer), art_(&art), ground_(renderer, art) {}
 
   void Draw(const World& world, bool outlineTriggers);
 
@@ -34,7 +37,6 @@ class WorldPainter {
   };
 
   std::vector<Item> Collect(const World& world, const Camera& camera) const;
-  void DrawGround(const Camera& camera);
   void DrawQuestPlaces(const World& world, const Camera& camera);
   void DrawPicture(const World& world, const Camera& camera, const Renderer& renderer);
   void DrawPointer(const Camera& camera, const Renderer& renderer, SDL_Texture* texture);
@@ -42,9 +44,13 @@ class WorldPainter {
   void DrawTriggers(const World& world, const Camera& camera);
   void DrawGroundRing(const Camera& camera, Vector3 center, float radius, SDL_Color color);
   void DrawShadow(const Camera& camera, Vector3 foot, float radius);
+  void DrawFootShadow(const Camera& camera, Vector3 foot, float width);
+  void FillGroundEllipse(const Camera& camera, Vector3 centre, float across, float deep,
+                         SDL_Color color);
 
   SDL_Renderer* renderer_;
   ArtLibrary* art_;
+  GroundPainter ground_;
 };
 
 }  // namespace engine::sdl

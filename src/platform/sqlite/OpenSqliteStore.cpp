@@ -3,50 +3,41 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/sqlite/StoreConnection.h"
 #include "platform/sqlite/StoreFiles.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-// Only another program holding the file waits this long; the game alone never does.
-constexpr int kBusyTimeoutMs = 500;
 constexpr const char* kNotSaved = "; progress will not be saved";
 
-struct Attempt {
-  std::unique_ptr<SqliteStore> store;
-  bool busy = false;
-  std::string problem;
-};
-
-bool UseWriteAheadLog(sqlite3* db) {
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  SqliteStatement mode = PrepareSqlite(db, "PRAGMA journal_mode=WAL");
-  if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return false;
-  const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
-  return name && std::string_view(name) == "wal" &&
-         ExecSqlite(db, "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=0");
-}
-
-Attempt OpenExisting(const fs::path& path, Log& log) {
-  std::string error;
-  SqliteDatabase db = OpenSqlite(path.string(), SQLITE_OPEN_READWRITE, error);
-  if (!db) return {nullptr, false, error};
-  sqlite3* raw = db.get();
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  // Until the file proves to be a store of ours, closing must not fold a log into it.
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  StoreFileRead read = ReadStoreFile(raw);
-  if (!read.ok) return {nullptr, read.busy, read.problem};
-  if (sqlite3_db_readonly(raw, "main") == 1) return {nullptr, false, "the file is read-only"};
-  if (!UseWriteAheadLog(raw)) return {nullptr, SqliteBusy(raw), SqliteError(raw)};
-  auto store =
-      std::make_unique<SqliteStore>(std::move(db), std::move(read.values), path.string(), log);
-  return {std::move(store), false, {}};
+void LogMisfits(const fs::path& path, const StoreFileRead& read, Log& log) {
+  for (const std::string& misfit : read.misfits)
+    log.Warning("Saved game " + path.string() + ": " + misfit + "; it reads as absent");
 }
 
 OpenedStore Unsaved(const fs::path& path, Log& log) {
-  return {std::make_unique<SqliteStore>(path.string(), log), std::string(kSaveUnavailableNotice)};
+  return {
+      std::make_unique<SqliteStore>(StoredValues{}, path.string(), log, SqliteStore::Waiting::None),
+      std::string(kSaveUnavailableNotice)};
+}
+
+OpenedStore Opened(const fs::path& path, StoreConnection connection, Log& log,
+                   std::string_view notice) {
+  LogMisfits(path, connection.read, log);
+  return {std::make_unique<SqliteStore>(std::move(connection.db), std::move(connection.read.values),
+                                        path.string(), log),
+          std::string(notice)};
+}
+
+// A file that may be sound is left as it is; each flush tries it again.
+OpenedStore WaitForFile(const fs::path& path, const std::string& problem, Log& log) {
+  log.Error("Saved game " + path.string() + " cannot be opened now (" + problem +
+            "); it is left as it is, and each save tries again");
+  return {std::make_unique<SqliteStore>(StoredValues{}, path.string(), log,
+                                        SqliteStore::Waiting::ForFile),
+          std::string(kSaveWaitingNotice)};
 }
 
 OpenedStore StartNew(const fs::path& path, Log& log, std::string_view notice) {
@@ -55,13 +46,13 @@ OpenedStore StartNew(const fs::path& path, Log& log, std::string_view notice) {
     log.Error("Could not start a saved game at " + path.string() + " (" + error + ")" + kNotSaved);
     return Unsaved(path, log);
   }
-  Attempt attempt = OpenExisting(path, log);
-  if (!attempt.store) {
-    log.Error("Could not open the new saved game " + path.string() + " (" + attempt.problem + ")" +
-              kNotSaved);
+  StoreConnection connection = ConnectStoreFile(path);
+  if (!connection.db) {
+    log.Error("Could not open the new saved game " + path.string() + " (" +
+              connection.read.problem + ")" + kNotSaved);
     return Unsaved(path, log);
   }
-  return {std::move(attempt.store), std::string(notice)};
+  return Opened(path, std::move(connection), log, notice);
 }
 
 OpenedStore Replace(const fs::path& path, const std::string& problem, Log& log) {
@@ -92,6 +83,20 @@ OpenedStore StartFresh(const fs::path& path, Log& log) {
   return StartNew(path, log, {});
 }
 
+// Played on from its values; each flush tries to write it.
+OpenedStore OpenReadOnly(const fs::path& path, Log& log) {
+  StoreFileRead read = ReadStoreFileOnly(path);
+  if (read.damaged) return Replace(path, read.problem, log);
+  if (!read.ok) return WaitForFile(path, read.problem, log);
+  LogMisfits(path, read, log);
+  log.Warning("Saved game " + path.string() +
+              " can be read but not written (the file or its folder is read-only); the game "
+              "goes on from it, and each save tries again to write it");
+  return {std::make_unique<SqliteStore>(std::move(read.values), path.string(), log,
+                                        SqliteStore::Waiting::ToWrite),
+          std::string(kSaveReadOnlyNotice)};
+}
+
 }  // namespace
 
 OpenedStore OpenSqliteStore(const fs::path& path, Log& log) {
@@ -100,12 +105,11 @@ OpenedStore OpenSqliteStore(const fs::path& path, Log& log) {
   if (!fs::exists(status)) return StartFresh(path, log);
   if (!fs::is_regular_file(status)) return Replace(path, "it is not a file", log);
   if (fs::file_size(path, ec) == 0) return Replace(path, "the file is empty", log);
-  Attempt attempt = OpenExisting(path, log);
-  if (attempt.store) return {std::move(attempt.store), {}};
-  if (!attempt.busy) return Replace(path, attempt.problem, log);
-  log.Error("Saved game " + path.string() + " is in use by another program (" + attempt.problem +
-            ")" + kNotSaved);
-  return Unsaved(path, log);
+  if (!StoreFileWritable(path)) return OpenReadOnly(path, log);
+  StoreConnection connection = ConnectStoreFile(path);
+  if (connection.db) return Opened(path, std::move(connection), log, {});
+  if (connection.read.damaged) return Replace(path, connection.read.problem, log);
+  return WaitForFile(path, connection.read.problem, log);
 }
 
 }  // namespace engine

@@ -17,15 +17,25 @@ inline constexpr std::string_view kSaveUnavailableNotice =
     "ذخیرهٔ بازی در دسترس نیست؛ پیشرفت این نوبت ذخیره "
     "نمی‌شود.";
 
+inline constexpr std::string_view kSaveReadOnlyNotice =
+    "ذخیرهٔ بازی خوانده شد ولی نوشتنی نیست؛ پیشرفت تازه فعلاً ذخیره "
+    "نمی‌شود.";
+inline constexpr std::string_view kSaveWaitingNotice =
+    "ذخیرهٔ بازی الان باز نمی‌شود؛ به آن دست نزدیم و بازی باز هم امتحان "
+    "می‌کند.";
+
 struct OpenedStore {
   std::unique_ptr<SqliteStore> store;  // never null
   std::string notice;                  // for the player; empty when all went as usual
 };
 
-// Opens the saved game at path, or starts a new one where there is none. A file that cannot be
-// used is never written or deleted: it is moved aside next to itself and a new store begins.
-// Where no file can be had, the store keeps its values for this session only. Each of these
-// says so in one line of the log.
+// Opens the saved game at path, or starts a new one where there is none. Only a damaged file
+// (not a database, corrupt, not ours, or of an unknown format) is moved aside, never written or
+// deleted, and a new store begins. A file that can be read but not written is played on in
+// memory; one that cannot be opened for now (a full disk, an I/O error, a lock) is left as it
+// is and the game starts without it; both are tried again at each flush. Where no file can be
+// had, the store keeps its values for this session only. Each of these says so in one line of
+// the log.
 OpenedStore OpenSqliteStore(const std::filesystem::path& path, Log& log);
 
 }  // namespace engine

@@ -32,6 +32,11 @@ std::string SqliteError(sqlite3* db) {
   return sqlite3_errmsg(db);
 }
 
+bool SqliteDamaged(sqlite3* db) {
+  const int code = sqlite3_errcode(db) & 0xff;
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
 bool SqliteBusy(sqlite3* db) {
   int code = sqlite3_errcode(db) & 0xff;
   return code == SQLITE_BUSY || code == SQLITE_LOCKED;

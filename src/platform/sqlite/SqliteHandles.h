@@ -27,5 +27,7 @@ bool QuerySqliteInt(sqlite3* db, const char* sql, int64_t& result);
 std::string SqliteError(sqlite3* db);
 // The failure was a lock held by another connection, not a fault of the file.
 bool SqliteBusy(sqlite3* db);
+// The last failure says the file is not a database, or a corrupt one.
+bool SqliteDamaged(sqlite3* db);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/sqlite/StoreConnection.h"
+
 namespace engine {
 
 SqliteStore::SqliteStore(SqliteDatabase db, StoredValues values, std::string path, Log& log)
@@ -10,10 +12,50 @@ SqliteStore::SqliteStore(SqliteDatabase db, StoredValues values, std::string pat
   Checkpoint();
 }
 
-SqliteStore::SqliteStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
+SqliteStore::SqliteStore(StoredValues values, std::string path, Log& log, Waiting waiting)
+    : path_(std::move(path)), log_(log), waiting_(waiting) {
+  for (auto& [key, value] : values) Load(std::move(key), std::move(value));
+}
 
 SqliteStore::~SqliteStore() {
   Flush();
+}
+
+void SqliteStore::Flush() {
+  Reconnect();
+  CachedStore::Flush();
+}
+
+void SqliteStore::Reconnect() {
+  if (db_ || waiting_ == Waiting::None) return;
+  StoreConnection connection = ConnectStoreFile(path_);
+  if (!connection.db) return;  // said so when the store was opened
+  if (waiting_ == Waiting::ForFile) {
+    Clear();
+    for (auto& [key, value] : connection.read.values) Load(std::move(key), std::move(value));
+    log_.Warning("Saved game " + path_ +
+                 " can be opened again; the game goes on from it, and what this session had "
+                 "not saved is dropped");
+  } else {
+    log_.Info("Saved game " + path_ + " can be written again");
+  }
+  db_ = std::move(connection.db);
+  waiting_ = Waiting::None;
+}
+
+namespace {
+
+const char* TypeName(size_t index) {
+  static constexpr const char* kNames[] = {"an integer", "a float", "a text"};
+  return index < 3 ? kNames[index] : "?";
+}
+
+}  // namespace
+
+void SqliteStore::TypeMismatch(std::string_view key, size_t asked, size_t held) const {
+  if (!mismatched_.emplace(key).second) return;
+  log_.Warning("Saved value \"" + std::string(key) + "\" holds " + TypeName(held) +
+               " but is read as " + TypeName(asked) + "; the reader's default is used");
 }
 
 void SqliteStore::Checkpoint() {
@@ -27,6 +69,7 @@ void SqliteStore::Checkpoint() {
 }
 
 bool SqliteStore::Persist(const std::vector<StoreEntry>& changes) {
+  if (!db_ && waiting_ != Waiting::None) return false;  // said so once, tried again next time
   std::string problem = db_ ? Write(changes) : "no saved game file is open";
   if (problem.empty()) return true;
   log_.Error("Could not save the game to " + path_ + " (" + problem +

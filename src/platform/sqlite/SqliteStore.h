@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/CachedStore.h"
@@ -15,11 +16,20 @@ namespace engine {
 // OpenSqliteStore; the log must outlive the store.
 class SqliteStore : public CachedStore {
  public:
+  // How a store whose file could not be opened for writing waits for it; each flush tries.
+  enum class Waiting {
+    None,     // no file to wait for: every flush fails and says so
+    ToWrite,  // the file was read: once it opens, the session's values are written to it
+    ForFile,  // the file could not be read: once it opens, the game goes on from its values
+  };
+
   // db holds a checked store whose values are given; path names it in log lines.
   SqliteStore(SqliteDatabase db, StoredValues values, std::string path, Log& log);
-  // No file behind it: the values last for this session and every flush fails and says so.
-  SqliteStore(std::string path, Log& log);
+  // No writable file behind it yet: the values last for this session until it opens.
+  SqliteStore(StoredValues values, std::string path, Log& log, Waiting waiting);
   ~SqliteStore() override;
+
+  void Flush() override;
 
   // Copies the write-ahead log into the database file. It costs a few syncs, so the game
   // calls it where a pause goes unseen: at scene loads.
@@ -27,14 +37,18 @@ class SqliteStore : public CachedStore {
 
  protected:
   bool Persist(const std::vector<StoreEntry>& changes) override;
+  void TypeMismatch(std::string_view key, size_t asked, size_t held) const override;
 
  private:
   std::string Write(const std::vector<StoreEntry>& changes);  // why it failed; empty if not
+  void Reconnect();
 
   SqliteDatabase db_;
   SqliteStatement writer_;
   std::string path_;
   Log& log_;
+  Waiting waiting_ = Waiting::None;
+  mutable std::set<std::string, std::less<>> mismatched_;  // each is logged once
 };
 
 }  // namespace engine

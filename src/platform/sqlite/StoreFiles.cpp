@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "platform/sqlite/SqliteHandles.h"
@@ -78,7 +81,41 @@ bool BuildEmptyStore(const fs::path& path, std::string& error) {
   return false;
 }
 
+// The first bytes of an SQLite database, and where its header keeps the application id.
+constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
+constexpr size_t kApplicationIdAt = 68;
+
+// Whether the file starts with an SQLite header naming this game as its application; empty
+// when it cannot be read now (the store then says why and leaves it alone).
+std::optional<bool> HasOurHeader(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::array<char, kApplicationIdAt + 4> header{};
+  if (!in.read(header.data(), header.size())) return false;
+  if (std::string_view(header.data(), kSqliteMagic.size()) != kSqliteMagic) return false;
+  uint32_t id = 0;
+  for (size_t i = 0; i < 4; ++i)
+    id = id << 8 | static_cast<unsigned char>(header[kApplicationIdAt + i]);
+  return id == kStoreApplicationId;
+}
+
 }  // namespace
+
+std::string RefusedSavePath(const fs::path& path) {
+  const std::string shown = path.string();
+  if (!path.has_filename()) return shown + " names a folder, not a saved game's file";
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::is_directory(status)) return shown + " is a folder, not a saved game's file";
+  if (!fs::exists(status)) {
+    if (ec && ec != std::errc::no_such_file_or_directory)
+      return shown + " cannot be looked at (" + ec.message() + ")";
+    return {};
+  }
+  if (!fs::is_regular_file(status)) return shown + " is not a file";
+  if (fs::file_size(path, ec) == 0 || HasOurHeader(path).value_or(true)) return {};
+  return shown + " is not a saved game of this game";
+}
 
 bool HasSidecarFiles(const fs::path& database) {
   for (const char* suffix : kSidecarSuffixes) {

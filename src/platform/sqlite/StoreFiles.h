@@ -11,6 +11,10 @@ bool HasSidecarFiles(const std::filesystem::path& database);
 // Renames database and its sidecar files, whichever exist, to a free name next to them
 // stamped with the local time. Returns the database's new name, or empty with error set.
 std::filesystem::path MoveAside(const std::filesystem::path& database, std::string& error);
+// Why a saved game path the player named must not be used, or empty when it may: it must name
+// a file that is absent, empty or recognisably a saved game of this game (however damaged),
+// so that nothing of the player's is ever moved aside.
+std::string RefusedSavePath(const std::filesystem::path& path);
 // Makes an empty store at database, which must not exist: built under another name, synced,
 // then renamed into place, so a crash never leaves a half-made store under the real name.
 bool CreateStoreFile(const std::filesystem::path& database, std::string& error);

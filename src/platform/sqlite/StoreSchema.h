@@ -21,14 +21,19 @@ using StoredValues = std::vector<std::pair<std::string, StoreValue>>;
 
 struct StoreFileRead {
   bool ok = false;
-  bool busy = false;    // another connection holds a lock: the file may well be fine
+  // The file is not a store of ours, or not a sound one; otherwise a failure is for now (a
+  // lock, a full disk, an I/O error) and the file may well be fine.
+  bool damaged = false;
   std::string problem;  // why the file cannot be used
   StoredValues values;
+  // One line for each row whose value does not fit its type; such rows are not in values.
+  std::vector<std::string> misfits;
 };
 
 // Lays out an empty store in a new database, in write-ahead-log mode.
 bool CreateStoreSchema(sqlite3* db);
-// Checks that db holds an undamaged store of a format this build knows; reads every value.
+// Checks that db holds an undamaged store of a format this build knows; reads every value
+// that fits its type.
 StoreFileRead ReadStoreFile(sqlite3* db);
 // The statement for WriteStoreValue.
 SqliteStatement PrepareStoreValueWriter(sqlite3* db);
