@@ -19,7 +19,6 @@ constexpr engine::Color kInk{0.25f, 0.12f, 0.05f, 1};
 
 // Entries of a page: two columns, right one first, the way Persian reads.
 constexpr int kColumns = 2;
-constexpr int kRows = 3;
 constexpr engine::Vector2 kEntrySize{410, 200};
 constexpr float kTabWidth = 160;
 
