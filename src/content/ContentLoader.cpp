@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "content/Readers.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace content {
 namespace {
@@ -122,6 +124,21 @@ class Loader {
       ReadDialogueFile(ctx, doc->root, content().dialogues, origins);
       for (const JsonMember& member : doc->root.members) {
         result_.dialogueFiles.emplace(member.key, doc->file);
+      }
+    }
+    NameSpokenLines();
+  }
+
+  // A line that names no voice clip speaks "voice/<dialogue id>_<line number>" when the
+  // content has that clip: the build speaks every such line from its text.
+  void NameSpokenLines() {
+    engine::Log quiet;
+    const engine::Resources resources(dir_, quiet);
+    for (auto& [id, dialogue] : content().dialogues) {
+      for (std::size_t i = 0; i < dialogue.dialogueDetails.size(); ++i) {
+        std::string& clip = dialogue.dialogueDetails[i].dialogueClip;
+        const std::string spoken = "voice/" + id + "_" + std::to_string(i + 1);
+        if (clip.empty() && resources.Exists(engine::ResourceKind::Audio, spoken)) clip = spoken;
       }
     }
   }

@@ -3,8 +3,11 @@
 
 #include "content/Checks.h"
 #include "content/ComponentSchemas.h"
+#include "dialogue/Vorra_DialogueManager.h"
+#include "platform/AudioClip.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/SkeletonData.h"
 
 namespace content {
 namespace {
@@ -17,13 +20,52 @@ class ResourceChecker {
   ResourceChecker(const LoadedContent& loaded, Diagnostics& out)
       : loaded_(loaded), resources_(loaded.content->dir, quiet_), out_(out) {}
 
-  void Need(ResourceKind kind, const std::string& name, const std::string& file,
+  // True when the resource is there and this is its first use.
+  bool Need(ResourceKind kind, const std::string& name, const std::string& file,
             const std::string& pointer) {
-    if (name.empty() || !reported_.insert({kind, name}).second) return;
-    if (resources_.Exists(kind, name)) return;
-    out_.push_back(
-        loaded_.At(file, pointer,
-                   "expected the " + KindName(kind) + " " + Expected(kind, name) + ", found none"));
+    if (name.empty() || !reported_.insert({kind, name}).second) return false;
+    const auto found = resources_.Find(kind, name);
+    if (!found) {
+      out_.push_back(loaded_.At(
+          file, pointer,
+          "expected the " + KindName(kind) + " " + Expected(kind, name) + ", found none"));
+      return false;
+    }
+    if (kind == ResourceKind::Audio && !engine::ReadAudioLength(*found)) {
+      out_.push_back(loaded_.At(file, pointer,
+                                "expected an audio clip that can be decoded, found " +
+                                    found->lexically_relative(resources_.root()).string() +
+                                    " (not a WAV or Ogg Vorbis file)"));
+      return false;
+    }
+    return true;
+  }
+
+  // A speaker's figure must read, name pictures that exist and play every expression a line
+  // can ask for; without one the portrait keeps its last pose, so that is a warning.
+  void NeedFigure(const std::string& name, const std::string& file, const std::string& pointer) {
+    if (!Need(ResourceKind::Portrait, name, file, pointer)) return;
+    const std::filesystem::path figureFile = *resources_.Find(ResourceKind::Portrait, name);
+    engine::SkeletonData figure;
+    engine::Log why;
+    if (!engine::SkeletonData::Load(figureFile, name, why, figure)) {
+      out_.push_back({Diagnostic::Severity::Error, figureFile.string(), 0, 0, "",
+                      why.lines().empty() ? "unreadable" : why.lines().front().text});
+      return;
+    }
+    for (size_t i = 0; i < figure.animations.size(); ++i) {
+      const std::string at = "/animations/" + std::to_string(i);
+      NeedPicture(figure.animations[i].picture, figureFile, at + "/picture");
+      NeedPicture(figure.animations[i].blink, figureFile, at + "/blink");
+    }
+    NeedPicture(figure.picture, figureFile, "/picture");
+    for (int face = 0; face <= static_cast<int>(FaceState::rajab_Tajob); ++face) {
+      const std::string_view animation =
+          Vorra_DialogueManager::GetAnimationName(static_cast<FaceState>(face));
+      if (!figure.CanPlay(animation))
+        out_.push_back({Diagnostic::Severity::Warning, figureFile.string(), 0, 0, "",
+                        "expected the expression \"" + std::string(animation) + "\", found none"});
+    }
   }
 
  private:
@@ -51,6 +93,15 @@ class ResourceChecker {
     return name;
   }
 
+  void NeedPicture(const std::string& name, const std::filesystem::path& file,
+                   const std::string& pointer) {
+    if (name.empty() || !reported_.insert({ResourceKind::Picture, name}).second) return;
+    if (resources_.Exists(ResourceKind::Picture, name)) return;
+    out_.push_back(
+        {Diagnostic::Severity::Error, file.string(), 0, 0, pointer,
+         "expected the picture " + Expected(ResourceKind::Picture, name) + ", found none"});
+  }
+
   const LoadedContent& loaded_;
   engine::Log quiet_;  // Exists never logs; the checker reports in its own words
   engine::Resources resources_;
@@ -68,8 +119,8 @@ void CheckDialogues(const LoadedContent& loaded, ResourceChecker& check) {
       check.Need(ResourceKind::Audio, line.dialogueClip, file->second, ptr + "/dialogueClip");
       check.Need(ResourceKind::Audio, line.musicClip, file->second, ptr + "/musicClip");
       if (!line.isHavingBetweenCharacters) {
-        check.Need(ResourceKind::Portrait, std::string(PortraitResource(line.character)),
-                   file->second, ptr + "/character");
+        check.NeedFigure(std::string(PortraitResource(line.character)), file->second,
+                         ptr + "/character");
       }
     }
   }

@@ -43,9 +43,11 @@ void Vorra_DialogueManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+// A press that a control took (an advert over the box, the pause button) is no tap on the box.
 void Vorra_DialogueManager::Update() {
-  if (inputEnabled && isDialogueActive && world().input().GetPointerDown() &&
-      world().input().pressCount() != startedPress_)
+  const engine::Input& input = world().input();
+  if (inputEnabled && isDialogueActive && input.GetPointerDown() && !input.pointerConsumed() &&
+      input.pressCount() != startedPress_)
     DisplayNextDialogue();
 }
 

@@ -166,7 +166,11 @@ TEST(TownProgram, StopSignalsEndEveryModePromptlyAndKeepTheSave) {
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--save", town.save().string()});
     town.Start(args, c.env);
-    std::this_thread::sleep_for(1500ms);
+    // Stopped once the town has set up its quest, whatever the machine's speed.
+    for (int i = 0;
+         i < 300 && ReadText(town.logFile()).find("CurrentQuestIndex_Start") == std::string::npos;
+         ++i)
+      std::this_thread::sleep_for(100ms);
     town.Signal(c.signal);
     EXPECT_EQ(town.Wait(5s), 128 + c.signal) << c.args[0] << " " << c.args[1];
     engine::Log log;

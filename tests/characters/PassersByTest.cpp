@@ -106,7 +106,7 @@ TEST(PasserBy, ASwayWithoutDurationDoesNotHang) {
 template <class Spawner>
 struct SpawnStreet {
   SpawnStreet(int templates, int points) {
-    t.world.RegisterScene("Street", [templates, points](engine::Scene& scene) {
+    t.world.RegisterScene("Street", [=](engine::Scene& scene) {
       Spawner& spawner = scene.CreateObject("spawner").AddComponent<Spawner>();
       for (int i = 0; i < templates; ++i)
         spawner.aberPrefabs.push_back({"t" + std::to_string(i), [](engine::GameObject&) {}});

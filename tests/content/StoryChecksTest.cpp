@@ -131,6 +131,28 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TempContent& c) { c.Remove("portraits/khaleHana_SkeletonData.json"); },
                    "dialogues/story.json: /grave/0/character: expected the portrait "
                    "portraits/khaleHana_SkeletonData.json, found none"},
+        StoryFault{
+            "UndecodableVoiceClip",
+            [](const TempContent& c) { c.Write("audio/voice/line.wav", "RIFF....WAVEjunk"); },
+            "dialogues/buy.json: /buy_before/0/dialogueClip: expected an audio clip that "
+            "can be decoded, found audio/voice/line.wav (not a WAV or Ogg Vorbis file)"},
+        StoryFault{"PortraitPictureMissing",
+                   [](const TempContent& c) {
+                     c.Write("portraits/rahim_SkeletonData.json",
+                             R"({"picture": "portraits/rahim_SkeletonData", "animations": [)"
+                             R"({"name": "idle-adi", "picture": "portraits/rahim_SkeletonData",)"
+                             R"( "blink": "portraits/rahim_shut"}]})");
+                   },
+                   "portraits/rahim_SkeletonData.json: /animations/0/blink: expected the picture "
+                   "art/portraits/rahim_shut.png (or .svg), found none"},
+        StoryFault{"PortraitWithoutAnExpression",
+                   [](const TempContent& c) {
+                     c.Write("portraits/rahim_SkeletonData.json",
+                             R"({"animations": [{"name": "idle-adi", "picture": )"
+                             R"("portraits/rahim_SkeletonData"}]})");
+                   },
+                   "portraits/rahim_SkeletonData.json: warning: expected the expression "
+                   "\"1-idle-khande\", found none"},
         StoryFault{"MissingPicture", [](const TempContent& c) { c.Remove("art/figure.svg"); },
                    "characters.json: /hanna/art: expected the picture art/figure.png (or .svg), "
                    "found none"},

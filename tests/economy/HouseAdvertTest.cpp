@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/Vorra_DialogueManager.h"
 #include "platform/Button.h"
 #include "platform/HouseAdvert.h"
 #include "platform/RtlText.h"
-#include "support/TestWorld.h"
+#include "support/Town.h"
 
 namespace {
 
@@ -109,4 +110,21 @@ TEST(HouseAdvert, TheOverlaySurvivesASceneChange) {
   f.t.world.LoadScene("Other");
   f.t.RunFor(6);
   EXPECT_EQ(f.reports, (Reports{"impression", "reward", "close Completed"}));
+}
+
+TEST(HouseAdvert, PressesItTakesDoNotAdvanceTheDialogueBeneath) {
+  Town town;
+  town.OpenTownAt(0);  // a new game's opening dialogue
+  town.Step();
+  Vorra_DialogueManager& dialogue = *Vorra_DialogueManager::Instance;
+  ASSERT_TRUE(dialogue.isDialogueActive);
+  const std::string line = dialogue.dialoguePlace->text;
+  town.world.input().PointerDown({835 + 960, 460 + 540});
+  town.world.input().ConsumePointer();  // as the front end does for a press on a control
+  town.Step();
+  town.world.input().PointerUp({835 + 960, 460 + 540});
+  town.Step();
+  EXPECT_EQ(dialogue.dialoguePlace->text, line);
+  town.Tap();
+  EXPECT_NE(dialogue.dialoguePlace->text, line);
 }

@@ -10,6 +10,7 @@
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
+#include "platform/RectTransform.h"
 #include "platform/Slider.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(MarketOrders, ThreeItemOrdersMoveTheBarInThirds) {
   int previous = -1;
   for (int visit = 0; visit < 4; ++visit) {
     SCOPED_TRACE(visit);
-    m.RunFor(1.05);
+    m.RunFor(visit == 0 ? 1.05 : 0.95);
     ASSERT_EQ(c.current->Items.size(), 3u);
     EXPECT_NE(c.currentCustomer, previous);
     previous = c.currentCustomer;
@@ -54,7 +55,9 @@ TEST(MarketOrders, ThreeItemOrdersMoveTheBarInThirds) {
     EXPECT_NE(Said(c).find("_end_"), std::string::npos) << Said(c);
     m.TapOn("doneButton");
     EXPECT_NE(Said(c).find("_leave_"), std::string::npos) << Said(c);
-    m.RunFor(1);  // the next customer comes
+    const auto& leaving = c.m_customerVoices[c.currentCustomer]->Source;
+    m.RunFor(1.1);  // the next customer comes; every goodbye is longer than that
+    EXPECT_TRUE(leaving->isPlaying());
   }
   EXPECT_EQ(c.m_boardAnimator->TriggerCount("Dance"), 12);
   EXPECT_EQ(c.m_boardAnimator->TriggerCount("Exit"), 4);
@@ -116,6 +119,44 @@ TEST(MarketOrders, TapsWithNothingPendingAreIgnored) {
   ASSERT_NE(m.Wanted(), nullptr);
   m.Serve(*m.Wanted());
   EXPECT_EQ(m.customers().current->Index, 1);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Vector2 At(const engine::GameObject& element) {
+  return element.GetComponent<engine::RectTransform>()->anchoredPosition;
+}
+
+// The board drops in with the order, shakes at a wrong item and is pulled up once the order is
+// complete; the customer walks in and, once paid, walks off.
+TEST(MarketOrders, TheBoardAndTheCustomerMoveWithTheirTriggers) {
+  Market m;
+  m.SetVisited();
+  m.OpenMarket();
+  const engine::GameObject& board = *m.customers().m_boardObj;
+  const engine::GameObject& pivot = *m.customers().m_pivot;
+  const engine::Vector2 boardHome{500, 905}, pivotHome{500, 540};  // the layout's places
+  m.Step();
+  EXPECT_LT(At(pivot).x, pivotHome.x);  // still walking in
+  m.RunFor(1.05);
+  EXPECT_EQ(At(pivot), pivotHome);
+  EXPECT_GT(At(board).y, boardHome.y);
+  m.RunFor(0.4);
+  EXPECT_EQ(At(board), boardHome);
+
+  m.Serve(m.OtherThan(*m.Wanted()));
+  EXPECT_NE(At(board).x, boardHome.x);
+  m.RunFor(0.4);
+  EXPECT_EQ(At(board), boardHome);
+
+  while (const FastFood::Item* item = m.Wanted()) m.Serve(*item);
+  m.RunFor(0.6);
+  EXPECT_GT(At(board).y, boardHome.y + 200);
+  m.TapOn("doneButton");
+  m.RunFor(0.5);
+  EXPECT_GT(At(pivot).x, 1000);
 }
 
 }  // namespace

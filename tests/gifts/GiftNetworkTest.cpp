@@ -133,9 +133,10 @@ TEST(GiftService, AOneTimeCodePaysOnceToFiftyClientsAtOnce) {
   ServiceProcess service;
   service.Add("*777", 1, {{-1, 500, "once"}});
   // A burst of fifty connections overflows the service's accept queue: some are answered
-  // only after the first retry of their connection, a second later.
+  // only after the first retry of their connection, a second later. The limits are wide
+  // because a loaded machine or a sanitizer build answers fifty requests slowly.
   engine::HttpLimits limits = TestLimits();
-  limits.connectMillis = limits.totalMillis = 5000;
+  limits.connectMillis = limits.totalMillis = 30000;
   engine::CurlHttp curl(limits);
   std::vector<std::shared_ptr<engine::HttpRequest>> requests;
   for (int i = 0; i < 50; ++i)
@@ -143,7 +144,7 @@ TEST(GiftService, AOneTimeCodePaysOnceToFiftyClientsAtOnce) {
   const auto allDone = [&] {
     return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r->done(); });
   };
-  for (const auto deadline = Clock::now() + std::chrono::seconds(7);
+  for (const auto deadline = Clock::now() + std::chrono::seconds(35);
        !allDone() && Clock::now() < deadline;)
     usleep(2000), curl.Poll();
   int paid = 0, refused = 0;

@@ -13,13 +13,12 @@ struct Sound : testing::Test {
   Sound() { SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); }
   SdlSession session{true};
   MixerAudio audio;
-  AudioClipPtr clip = VoiceClip();
+  AudioClipPtr clip = ShippedClip();
 
-  static AudioClipPtr VoiceClip() {
-    const std::filesystem::path file =
-        std::filesystem::path(ContentDir()) / "audio/voice/opening_1.wav";
+  static AudioClipPtr ShippedClip() {
+    const std::filesystem::path file = std::filesystem::path(ContentDir()) / "audio/sfx/accept.wav";
     const auto length = ReadAudioLength(file);
-    return length ? std::make_shared<const AudioClip>(AudioClip{"opening_1", *length, file})
+    return length ? std::make_shared<const AudioClip>(AudioClip{"sfx/accept", *length, file})
                   : nullptr;
   }
 };

@@ -45,8 +45,9 @@ void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager) {
   figure.transform().SetLocalScale({0.2f, 0.2f, 1});
   manager.skeletonGraphic = &figure.AddComponent<engine::Portrait>();
   manager.bg_dialogue =
-      Panel(parts, "bg_dialogue", {1500, 300}, {0, -40}, {0.05f, 0.05f, 0.08f, 0.85f}, root)
+      Panel(parts, "bg_dialogue", {1500, 300}, {0, -40}, engine::Color::White(), root)
           .GetComponent<engine::Image>();
+  manager.bg_dialogue->sprite = "ui/dialogue_box";
   manager.dialoguePlace =
       &parts
            .Widget("dialoguePlace",

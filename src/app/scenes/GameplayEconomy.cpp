@@ -1,3 +1,4 @@
+#include "app/scenes/EconomyWidgets.h"
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
 #include "characters/PlayerMovement.h"
@@ -23,23 +24,10 @@
 
 namespace {
 
+using economy_widgets::Caption;
+using economy_widgets::Picture;
+
 constexpr engine::Color kPanelColor{0.12f, 0.1f, 0.16f, 1};
-
-engine::RtlText& Caption(const SceneParts& parts, std::string_view name, engine::Vector2 size,
-                         engine::Vector2 at, engine::Transform* parent, float fontSize = 36) {
-  engine::RtlText& text = parts.Widget(name, size, at, parent).AddComponent<engine::RtlText>();
-  text.SetText(parts.Label(name));
-  text.fontSize = fontSize;
-  text.alignment = engine::TextAlignment::Center;
-  return text;
-}
-
-engine::GameObject& Picture(const SceneParts& parts, std::string_view name, std::string art,
-                            engine::Vector2 size, engine::Vector2 at, engine::Transform* parent) {
-  engine::GameObject& go = parts.Widget(name, size, at, parent);
-  go.AddComponent<engine::Image>().sprite = std::move(art);
-  return go;
-}
 
 void HideOnClick(engine::Button& button, engine::GameObject& target) {
   button.onClick.Subscribe([ref = engine::Ref<engine::GameObject>(target)] {

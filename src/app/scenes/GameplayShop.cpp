@@ -1,3 +1,4 @@
+#include "app/scenes/EconomyWidgets.h"
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
 #include "economy/AdsManager.h"
@@ -10,22 +11,11 @@
 // (ways to earn coins; the apprentice page, drawn over them while it is open).
 namespace {
 
+using economy_widgets::Caption;
+using economy_widgets::Picture;
+
 constexpr engine::Color kFrameColor{0.12f, 0.1f, 0.16f, 1};
 constexpr engine::Color kCardColor{0.22f, 0.18f, 0.26f, 1};
-
-engine::RtlText& Caption(const SceneParts& parts, std::string_view name, engine::Vector2 size,
-                         engine::Vector2 at, engine::Transform* parent, float fontSize = 36) {
-  engine::RtlText& text = parts.Widget(name, size, at, parent).AddComponent<engine::RtlText>();
-  text.SetText(parts.Label(name));
-  text.fontSize = fontSize;
-  text.alignment = engine::TextAlignment::Center;
-  return text;
-}
-
-void Picture(const SceneParts& parts, std::string_view name, std::string art, engine::Vector2 size,
-             engine::Vector2 at, engine::Transform* parent) {
-  parts.Widget(name, size, at, parent).AddComponent<engine::Image>().sprite = std::move(art);
-}
 
 engine::Transform* Card(const SceneParts& parts, std::string_view name, engine::Vector2 at,
                         engine::Transform* parent) {

@@ -7,6 +7,7 @@
 #include "fastfood/Core.h"
 #include "fastfood/CustomerVoice.h"
 #include "fastfood/Customers.h"
+#include "fastfood/UI_Motion.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
@@ -28,10 +29,13 @@ const std::vector<std::string>& ClipNames(const content::SceneObject* layout,
   return it == layout->clips.end() ? none : it->second;
 }
 
-// The customer's voice: one part per moment of the visit, from the layout's clip lists.
+// The customer's voice: one part per moment of the visit, from the layout's clip lists. The
+// source stands apart from the figure, so that hiding a figure that leaves does not cut its
+// last words.
 FastFood::CustomerVoice& AddVoice(const SceneParts& parts, engine::GameObject& figure) {
   auto& voice = figure.AddComponent<FastFood::CustomerVoice>();
-  voice.Source = &figure.AddComponent<engine::AudioSource>();
+  voice.Source =
+      &parts.scene().CreateObject(figure.name + "_voice").AddComponent<engine::AudioSource>();
   const content::SceneObject* layout = parts.Find(figure.name);
   for (int type = 0; type < 3; ++type) {
     FastFood::AudioPart part;
@@ -50,6 +54,11 @@ void BuildCustomerFigures(const SceneParts& parts, FastFood::Customers& customer
   engine::GameObject& pivot = parts.Widget("customerPivot", {440, 640}, {500, 520});
   customers.m_pivot = &pivot;
   customers.m_pivotAnimator = &pivot.AddComponent<engine::Animator>();
+  // Customers come in from the street door on the left and leave behind the menu.
+  auto& walk = pivot.AddComponent<FastFood::UI_Motion>();
+  walk.animator = customers.m_pivotAnimator;
+  walk.entryOffset = {-700, 0};
+  walk.exitOffset = {900, 0};
   for (int i = 1; parts.Find("customer_" + std::to_string(i)); ++i) {
     engine::GameObject& figure = Panel(parts, "customer_" + std::to_string(i), {440, 640}, {0, 0},
                                        kWhite, &pivot.transform());
@@ -62,6 +71,11 @@ void BuildBoard(const SceneParts& parts, FastFood::Customers& customers) {
   engine::GameObject& board = Panel(parts, "board", {640, 240}, {500, 905}, kWhite);
   customers.m_boardObj = &board;
   customers.m_boardAnimator = &board.AddComponent<engine::Animator>();
+  // The board drops in with the order and is pulled up when the order is complete.
+  auto& swing = board.AddComponent<FastFood::UI_Motion>();
+  swing.animator = customers.m_boardAnimator;
+  swing.entryOffset = {0, 300};
+  swing.exitOffset = {0, 300};
   engine::Transform* root = &board.transform();
   customers.m_boardIcon =
       &parts.Widget("boardIcon", {170, 170}, {205, 10}, root).AddComponent<engine::Image>();
@@ -84,7 +98,7 @@ void BuildCashier(const SceneParts& parts, FastFood::Core& core) {
   display.fontSize = 64;
   display.color = {0.55f, 1, 0.55f, 1};
   cashier.m_balanceText = &display;
-  cashier.m_glowObj = &Panel(parts, "doneGlow", {300, 230}, {800, 170}, kWhite);
+  cashier.m_glowObj = &Panel(parts, "doneGlow", {400, 320}, {800, 170}, kWhite);
   engine::Button& done = LabelledButton(parts, "doneButton", {240, 170}, {800, 170});
   OnClick(done, cashier, &FastFood::Cashier::Clear);
   cashier.m_doneButton = &done;

@@ -11,6 +11,7 @@ void BuildMenu(engine::Scene& scene, const content::Content& content,
                const std::string& saveNotice) {
   const SceneParts parts(scene, content, "menu");
   AddCamera(scene);
+  Panel(parts, "menuBackdrop", {1920, 1080}, {960, 540}, engine::Color::White());
   scene.CreateObject("persianLang").AddComponent<Quenno::PersianLang>();
   engine::GameObject& coins = parts.Widget("coinText", {240, 80});
   coins.AddComponent<CoinManager>()._coinText = &coins.AddComponent<engine::Text>();

@@ -15,6 +15,11 @@ engine::GameObject& Panel(const SceneParts& parts, std::string_view name, engine
 engine::Button& LabelledButton(const SceneParts& parts, std::string_view name, engine::Vector2 size,
                                engine::Vector2 at, engine::Transform* parent) {
   engine::GameObject& go = Panel(parts, name, size, at, {0.85f, 0.6f, 0.2f, 1}, parent);
+  // Buttons share the interface's picture unless their layout gives one of their own.
+  if (engine::Image* face = go.GetComponent<engine::Image>(); face->sprite.empty()) {
+    face->sprite = "ui/button";
+    face->color = engine::Color::White();
+  }
   engine::RtlText& label = go.AddComponent<engine::RtlText>();
   label.SetText(parts.Label(name));
   label.alignment = engine::TextAlignment::Center;

@@ -33,13 +33,14 @@ std::optional<std::filesystem::path> ArtLibrary::Locate(const std::filesystem::p
   return std::nullopt;
 }
 
-SDL_Texture* ArtLibrary::Get(std::string_view name) {
+SDL_Texture* ArtLibrary::Load(std::string_view name, bool reportMissing) {
   if (name.empty()) return nullptr;
   if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
   TexturePtr texture;
   const auto file = Locate(root_, name);
   if (!file) {
-    log_->Warning("Picture not found: art/" + std::string(name) + ".png or .svg");
+    if (reportMissing)
+      log_->Warning("Picture not found: art/" + std::string(name) + ".png or .svg");
   } else {
     texture.reset(IMG_LoadTexture(renderer_, file->c_str()));
     if (!texture) log_->Warning("Picture unreadable: " + file->string() + ": " + IMG_GetError());

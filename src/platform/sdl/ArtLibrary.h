@@ -24,7 +24,10 @@ class ArtLibrary {
       : renderer_(renderer), root_(std::move(contentRoot)), log_(&log) {}
 
   // Null for an empty name; null with one log line for a missing or unreadable picture.
-  SDL_Texture* Get(std::string_view name);
+  SDL_Texture* Get(std::string_view name) { return Load(name, true); }
+  // The same for a picture that may well not exist (a figure's walking step): a missing one
+  // is not logged.
+  SDL_Texture* Find(std::string_view name) { return Load(name, false); }
 
   // The file of an art name. Names come from authored content, so each part between slashes
   // must be a plain file name: nothing that climbs out of the art folder.
@@ -33,6 +36,8 @@ class ArtLibrary {
 
  private:
   SDL_Renderer* renderer_;
+  SDL_Texture* Load(std::string_view name, bool reportMissing);
+
   std::filesystem::path root_;
   Log* log_;
   std::map<std::string, TexturePtr, std::less<>> textures_;

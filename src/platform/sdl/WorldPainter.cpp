@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
 
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
@@ -99,14 +100,23 @@ const BoxCollider* BlockerOf(const GameObject& go) {
   return nullptr;
 }
 
-// Walking and running figures bob; a standing one keeps still.
-float Bob(const World& world, const GameObject& go) {
+// Walking and running figures bob and, when their pictures have them, show their steps
+// (NAME_walk1, NAME_walk2, NAME_run1, NAME_run2), one step to each bob; a standing one keeps
+// still.
+struct Gait {
+  std::string step;  // the picture's suffix, empty when standing
+  float bob = 0;
+};
+
+Gait GaitOf(const World& world, const GameObject& go) {
   const Animator* animator = go.GetComponent<Animator>();
-  if (!animator) return 0;
+  if (!animator) return {};
   const bool run = animator->GetBool("run"), walk = animator->GetBool("walk");
-  if (!run && !walk) return 0;
-  const double rate = run ? 16 : 10;
-  return (run ? 0.12f : 0.07f) * static_cast<float>(std::abs(std::sin(world.time() * rate)));
+  if (!run && !walk) return {};
+  const double phase = world.time() * (run ? 16 : 10);
+  const bool second = static_cast<long long>(phase / std::numbers::pi) % 2 != 0;
+  return {std::string(run ? "_run" : "_walk") + (second ? "2" : "1"),
+          (run ? 0.12f : 0.07f) * static_cast<float>(std::abs(std::sin(phase)))};
 }
 
 }  // namespace
@@ -213,7 +223,9 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
   const Vector3 foot = go.transform().position();
   const Vector3 scale = go.transform().lossyScale();
   const BoxCollider* blocker = BlockerOf(go);
-  SDL_Texture* texture = art_->Get(renderer.art);
+  const Gait gait = GaitOf(world, go);
+  SDL_Texture* texture = gait.step.empty() ? nullptr : art_->Find(renderer.art + gait.step);
+  if (!texture) texture = art_->Get(renderer.art);
   if (renderer.pointer && texture) return DrawPointer(camera, renderer, texture);
   float height = kFigureHeight * std::abs(scale.y), width = height;
   if (blocker) {
@@ -227,7 +239,7 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
     DrawShadow(camera, foot, width * 0.35f);
   else
     DrawFootShadow(camera, foot, width);
-  const Vector3 lifted = foot + Vector3{0, Bob(world, go), 0};
+  const Vector3 lifted = foot + Vector3{0, gait.bob, 0};
   const auto base = Project(camera, lifted), top = Project(camera, lifted + Vector3{0, height, 0});
   if (!base || !top) return;
   const float pixelHeight = base->y - top->y, pixelWidth = pixelHeight * width / height;
