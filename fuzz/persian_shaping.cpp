@@ -1,5 +1,6 @@
 // Arbitrary UTF-16 through letter shaping: nothing may crash, read out of bounds or grow the
-// text, and mirroring may only reorder what shaping produced. The same bytes also go the way
+// text, and laying it out may only reorder what shaping produced (and turn a bracket or a
+// quotation mark into its mirror image). The same bytes also go the way
 // of a gift reply, UTF-8 decoded and then shaped.
 #include <algorithm>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Unicode.h"
+#include "text/BidiClass.h"
 #include "text/PersianChar.h"
 
 namespace {
@@ -20,6 +22,13 @@ std::u16string CodeUnits(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < text.size(); ++i) {
     text[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
   }
+  return text;
+}
+
+// A character and its mirror image count as one.
+std::u16string Canonical(std::u16string text) {
+  for (char16_t& c : text) c = static_cast<char16_t>(std::min<char32_t>(c, text::MirrorOf(c)));
+  std::sort(text.begin(), text.end());
   return text;
 }
 
@@ -37,12 +46,9 @@ void CheckShaping(const PersianChar& shaper, const std::u16string& units) {
   const std::u16string shaped = shaper.reshape(text);
   Require(shaped.size() <= text.size());
 
-  std::u16string shown = shaper.DisplayPersianText(text);
+  const std::u16string shown = shaper.DisplayPersianText(text);
   Require(shown.size() == shaped.size());
-  std::u16string sortedShaped = shaped;
-  std::sort(sortedShaped.begin(), sortedShaped.end());
-  std::sort(shown.begin(), shown.end());
-  Require(shown == sortedShaped);
+  Require(Canonical(shown) == Canonical(shaped));
 
   Require(shaper.reshape_browser(text).size() == shaped.size());
   Require(shaper.reshape_reverse(text).size() <= text.size());

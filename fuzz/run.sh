@@ -9,7 +9,7 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 mkdir -p build/fuzz/findings
 for seeds in fuzz/corpus/*/; do
   name=$(basename "$seeds")
-  cmake --build build/fuzz --target "fuzz_$name" -j "$(nproc)"
+  cmake --build build/fuzz --target "fuzz_$name" -j "${TOWN_JOBS:-$(nproc)}"
   # A scratch corpus keeps what the run learns out of the seeds kept in git.
   work="build/fuzz/corpus/$name"
   mkdir -p "$work"

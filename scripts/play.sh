@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the game in release mode and runs it. Arguments go to the game.
 # With a display the game opens its window. Without one, and without arguments, it says what
-# to do and shows a short headless run with its log.
+# to do and lets the autoplay play the whole story headless on a saved game of its own,
+# printing the transcript (the player's own saved game is not touched).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh release
@@ -14,6 +15,8 @@ window to open. To play, run scripts/play.sh on a desktop, or under a virtual di
     Xvfb :1 & DISPLAY=:1 scripts/play.sh
 To see the game without a display, take a screenshot:
     build/release/town --screenshot town.png --after 5
-Meanwhile, here are 30 seconds of the game played headless, with its log:
+Meanwhile, here is the whole story played by the autoplay, headless:
 TEXT
-exec build/release/town --headless --frames 1800 --verbose
+save="$(mktemp -d)"
+trap 'rm -rf "$save"' EXIT
+build/release/town --autoplay --headless --save "$save/autoplay.db"

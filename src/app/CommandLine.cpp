@@ -27,6 +27,7 @@ constexpr unsigned Bit(RunMode mode) {
 }
 constexpr unsigned kPlaying =
     Bit(RunMode::Window) | Bit(RunMode::Headless) | Bit(RunMode::Screenshot);
+constexpr unsigned kAutoplay = Bit(RunMode::Autoplay);
 constexpr unsigned kEveryMode = kPlaying | Bit(RunMode::CheckContent);
 
 // How an option reads its value (null for a flag); an error text when it is not understood.
@@ -48,7 +49,7 @@ constexpr Option kOptions[] = {
        return std::string();
      }},
     {"--headless", nullptr, "run without a window (until --frames, the end of --input or Ctrl+C)",
-     Bit(RunMode::Headless),
+     Bit(RunMode::Headless) | kAutoplay,
      [](CommandLine& o, const std::string*) {
        o.headless = true;
        return std::string();
@@ -59,7 +60,8 @@ constexpr Option kOptions[] = {
        o.frames = v ? ParseCount(*v) : std::nullopt;
        return o.frames ? std::string() : "--frames needs a whole number of frames";
      }},
-    {"--save", "PATH", "use PATH as the saved game instead of the default one", kPlaying,
+    {"--save", "PATH", "use PATH as the saved game instead of the default one",
+     kPlaying | kAutoplay,
      [](CommandLine& o, const std::string* v) {
        if (v) o.savePath = *v;
        return v ? std::string() : "--save needs a file path";
@@ -99,7 +101,22 @@ constexpr Option kOptions[] = {
        if (v) o.input = *v;
        return v ? std::string() : "--input needs a file path";
      }},
-    {"--verbose", nullptr, "echo every log line to stderr, not only warnings and errors", kPlaying,
+    {"--autoplay", nullptr,
+     "play the story from the saved game to its ending, printing a transcript (in the window "
+     "when there is a display)",
+     kAutoplay,
+     [](CommandLine& o, const std::string*) {
+       o.autoplay = true;
+       return std::string();
+     }},
+    {"--speed", "X",
+     "autoplay at X seconds of game per second (window: 1; headless: as fast as it can)", kAutoplay,
+     [](CommandLine& o, const std::string* v) {
+       o.speed = v ? ParseSeconds(*v) : std::nullopt;
+       return o.speed && *o.speed > 0 ? std::string() : "--speed needs a number above 0";
+     }},
+    {"--verbose", nullptr, "echo every log line to stderr, not only warnings and errors",
+     kPlaying | kAutoplay,
      [](CommandLine& o, const std::string*) {
        o.verbose = true;
        return std::string();
@@ -122,6 +139,8 @@ const char* Chooser(RunMode mode) {
       return "--screenshot";
     case RunMode::CheckContent:
       return "--check-content";
+    case RunMode::Autoplay:
+      return "--autoplay";
     case RunMode::Window:
       break;
   }
@@ -132,7 +151,8 @@ const char* Chooser(RunMode mode) {
 std::string Unused(const Option& option, RunMode mode) {
   if (const char* chooser = Chooser(mode))
     return std::string(option.name) + " does nothing with " + chooser;
-  for (RunMode wanted : {RunMode::Headless, RunMode::Screenshot, RunMode::CheckContent})
+  for (RunMode wanted :
+       {RunMode::Headless, RunMode::Screenshot, RunMode::CheckContent, RunMode::Autoplay})
     if (option.modes & Bit(wanted))
       return std::string(option.name) + " does nothing without " + Chooser(wanted);
   return std::string(option.name) + " does nothing here";
@@ -142,6 +162,7 @@ std::string Unused(const Option& option, RunMode mode) {
 
 RunMode CommandLine::mode() const {
   if (checkContent) return RunMode::CheckContent;
+  if (autoplay) return RunMode::Autoplay;
   if (screenshot) return RunMode::Screenshot;
   return headless ? RunMode::Headless : RunMode::Window;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 // What a run does; each option has an effect in some of them only.
-enum class RunMode { Window, Headless, Screenshot, CheckContent };
+enum class RunMode { Window, Headless, Screenshot, CheckContent, Autoplay };
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
@@ -21,6 +21,8 @@ struct CommandLine {
   std::optional<double> after;              // seconds of play before the screenshot
   std::optional<std::string> scene;         // open this scene instead of the start-up one
   std::optional<std::string> input;         // a file of timed taps, keys and joystick pushes
+  bool autoplay = false;                    // the bot plays the story to its end
+  std::optional<double> speed;              // game seconds per real second of the autoplay
 
   RunMode mode() const;
 };

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/TownGame.h"
 #include "app/scenes/TownScenes.h"
+#include "autoplay/Autoplay.h"
 #include "content/ContentCheck.h"
 #include "platform/InputScript.h"
 #include "platform/SavePath.h"
@@ -45,7 +46,9 @@ void StartGame(TownGame& game, const CommandLine& options) {
 int Play(TownGame& game, const CommandLine& options, const engine::InputScript* input) {
   StartGame(game, options);
   engine::World& world = game.world();
-  const engine::sdl::RunLimits limits{options.frames, input};
+  engine::sdl::RunLimits limits;
+  limits.frames = options.frames;
+  limits.input = input;
   switch (options.mode()) {
     case RunMode::Screenshot:
       return engine::sdl::RunScreenshot(world, *options.screenshot, options.after.value_or(0),
@@ -61,6 +64,37 @@ int Play(TownGame& game, const CommandLine& options, const engine::InputScript* 
     default:
       return engine::sdl::RunWindow(world, kGameTitle, limits);
   }
+}
+
+// The autoplay shows itself in a window when there is a display to open one on.
+bool AutoplayInWindow(const CommandLine& options) {
+  return options.mode() == RunMode::Autoplay && !options.headless &&
+         engine::sdl::DisplayAvailable();
+}
+
+// Plays the story to its end with the bot, the transcript on stdout.
+int Autoplay(TownGame& game, const CommandLine& options) {
+  game.Start();
+  autoplay::Transcript transcript(std::cout);
+  autoplay::Autoplay bot(game.world(), game.content(), transcript, {});
+  engine::sdl::RunLimits limits;
+  limits.drive = [&bot](engine::sdl::PointerRouter& pointer) { return bot.Drive(pointer); };
+  const bool window = AutoplayInWindow(options);
+  limits.speed = options.speed.value_or(window ? 1 : 0);
+  const int status = window ? engine::sdl::RunWindow(game.world(), kGameTitle, limits)
+                            : engine::sdl::RunHeadless(game.world(), limits, kHeadlessFrame);
+  std::cerr << "town: autoplay played " << game.world().frameCount() << " frames ("
+            << static_cast<long>(game.world().unscaledTime()) << " s of game time)\n";
+  if (status != 0) return status;
+  if (bot.status() == 1) {
+    std::cerr << "town: " << bot.failure();
+    return 3;
+  }
+  if (!bot.finished()) {
+    std::cerr << "town: the autoplay was stopped before the story's end\n";
+    return 4;
+  }
+  return 0;
 }
 
 // The checker with the front end's eyes: pictures decoded, lines set in their boxes.
@@ -86,7 +120,8 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
     return 1;
   }
   std::optional<engine::sdl::SdlSession> sdl;
-  if (options.mode() != RunMode::Headless) {
+  const bool window = options.mode() == RunMode::Window || AutoplayInWindow(options);
+  if (window || options.mode() == RunMode::Screenshot) {
     sdl.emplace(options.mode() == RunMode::Screenshot);
     if (!sdl->ok()) {
       std::cerr << "town: " << sdl->error() << "\n";
@@ -97,8 +132,8 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
   TownGameSettings settings{
       ContentDir(options),
       options.savePath ? fs::path(*options.savePath) : engine::DefaultSavePath(),
-      options.mode() == RunMode::Window ? std::make_unique<engine::sdl::MixerAudio>() : nullptr,
-      engine::DefaultLogPath(), options.verbose};
+      window ? std::make_unique<engine::sdl::MixerAudio>() : nullptr, engine::DefaultLogPath(),
+      options.verbose};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
     std::cerr << error << "town: the game's content has errors; it cannot start\n";
@@ -110,13 +145,13 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
               << Joined(game->world().SceneNames()) << "\n";
     return 2;
   }
+  if (options.mode() == RunMode::Autoplay) return Autoplay(*game, options);
   return Play(*game, options, input);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::CatchStopSignals();
   const ParsedCommandLine parsed =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
@@ -141,6 +176,7 @@ int main(int argc, char** argv) {
     std::cerr << "town: --save " << refused << "; nothing was changed\n";
     return 2;
   }
+  engine::CatchStopSignals();  // from here on a stop must flush the store
   std::optional<engine::InputScript> input;
   if (options.input) {
     std::string error;

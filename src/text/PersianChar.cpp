@@ -1,5 +1,7 @@
 #include "text/PersianChar.h"
 
+#include "text/VisualOrder.h"
+
 #include <algorithm>
 #include <array>
 
@@ -120,42 +122,6 @@ PersianChar::Table BuildTable() {
   return table;
 }
 
-// Vowel and Quranic marks draw on the letter before them, so mirroring must not part them.
-constexpr bool IsArabicMarkInBlock(char16_t c) {
-  return (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 ||
-         (c >= 0x06D6 && c <= 0x06DC) || (c >= 0x06DF && c <= 0x06E4) || c == 0x06E7 ||
-         c == 0x06E8 || (c >= 0x06EA && c <= 0x06ED);
-}
-
-// Looked up rather than tested: running text is mostly letters of the same block. The last
-// entry stands for every code unit outside the block.
-constexpr std::array<bool, 0x101> kArabicMarks = [] {
-  std::array<bool, 0x101> marks{};
-  for (char16_t c = 0; c < 0x100; ++c) marks[c] = IsArabicMarkInBlock(0x0600 + c);
-  return marks;
-}();
-
-bool IsArabicMark(char16_t c) {
-  return kArabicMarks[std::min(static_cast<unsigned>(c) - 0x0600, 0x100u)];
-}
-
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-// End of the unit that mirroring keeps whole: one code unit or a surrogate pair, with the
-// marks that follow it.
-size_t ClusterEnd(std::u16string_view text, size_t i) {
-  const size_t n = text.size();
-  if (IsHighSurrogate(text[i]) && i + 1 < n && IsLowSurrogate(text[i + 1])) ++i;
-  ++i;
-  while (i < n && IsArabicMark(text[i])) ++i;
-  return i;
-}
-
 }  // namespace
 
 PersianChar::PersianChar() : allchar(BuildTable()), letters_(BuildLetters(allchar)) {}
@@ -262,27 +228,18 @@ std::u16string PersianChar::reshape(std::u16string_view text) const {
   return out;
 }
 
-// The whole shaped text is mirrored, then each piece that keeps its own order is copied back
-// over its mirrored place. A unit that is no surrogate and no number, with no mark after it,
-// is a piece of its own and already in place.
+// Each line is laid out on its own, as a paragraph of right-to-left text.
 std::u16string PersianChar::DisplayPersianText(std::u16string_view text) const {
   const std::u16string shaped = reshape(text);
-  const size_t n = shaped.size();
-  std::u16string out(n, u'\0');
-  for (size_t i = 0; i < n; ++i) out[n - 1 - i] = shaped[i];
-  for (size_t i = 0; i < n;) {
-    const bool markNext = i + 1 < n && IsArabicMark(shaped[i + 1]);
-    if (!markNext && !isNumber(shaped[i]) && !IsHighSurrogate(shaped[i])) {
-      ++i;
-      continue;
-    }
-    size_t end = ClusterEnd(shaped, i);
-    if (isNumber(shaped[i])) {
-      while (end < n && isNumber(shaped[end])) end = ClusterEnd(shaped, end);
-    }
-    for (size_t to = n - end; i < end; ++i, ++to) out[to] = shaped[i];
+  std::u16string out;
+  out.reserve(shaped.size());
+  for (size_t start = 0;;) {
+    const size_t end = shaped.find(u'\n', start);
+    out += text::VisualOrder(std::u16string_view(shaped).substr(start, end - start));
+    if (end == std::u16string::npos) return out;
+    out += u'\n';
+    start = end + 1;
   }
-  return out;
 }
 
 std::u16string PersianChar::reshape_browser(std::u16string_view text) const {

@@ -7,8 +7,8 @@
 
 // Persian letter shaping for widgets that draw UTF-16 code units left to right and shape
 // nothing themselves: each Arabic-script letter becomes the presentation form that fits its
-// neighbours (lam-alef becomes one ligature), and DisplayPersianText then mirrors the text so
-// that such a widget shows it in reading order.
+// neighbours (lam-alef becomes one ligature), and DisplayPersianText then puts each line in the
+// order such a widget must draw it to read right to left.
 class PersianChar {
  public:
   // Joining classes: the low four bits are the class code, the mask bits say on which side a
@@ -41,8 +41,9 @@ class PersianChar {
   char16_t getShape(char16_t ch, int w) const;
   // The shaped text in logical order; never longer than text.
   std::u16string reshape(std::u16string_view text) const;
-  // The shaped text mirrored for a left-to-right widget. Runs of number characters keep their
-  // order, and so do a surrogate pair and a letter with the vowel marks that follow it.
+  // The shaped text laid out for a left-to-right widget, line by line: the Persian reads right
+  // to left, numbers of either kind of digits (with their separators) and Latin text keep their
+  // reading order, brackets and quotation marks are mirrored. Lines keep their order.
   std::u16string DisplayPersianText(std::u16string_view text) const;
   // ASCII digits and the signs # $ % * + - . /
   static bool isNumber(char16_t ch);

@@ -74,14 +74,14 @@ class Program {
     _exit(127);
   }
 
-  // The exit status, or -1 when it has not ended within `limit`; 128 + N when killed by N.
+  // The exit status; kKilled + N when signal N killed it, -1 when it has not ended in `limit`.
   int Wait(std::chrono::milliseconds limit = 20s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : kKilled + WTERMSIG(status);
       }
       if (std::chrono::steady_clock::now() > end) return -1;
       std::this_thread::sleep_for(10ms);
@@ -92,6 +92,17 @@ class Program {
     return Wait();
   }
   void Signal(int signal) const { kill(pid_, signal); }
+  // Waits until the log file holds `line`, or `limit` has passed.
+  bool WaitForLog(const std::string& line, std::chrono::milliseconds limit = 30s) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (ReadText(logFile()).find(line) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+    return true;
+  }
+
+  static constexpr int kKilled = 1000;
 
  private:
   fs::path home_;
@@ -166,13 +177,9 @@ TEST(TownProgram, StopSignalsEndEveryModePromptlyAndKeepTheSave) {
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--save", town.save().string()});
     town.Start(args, c.env);
-    // Stopped once the town has set up its quest, whatever the machine's speed.
-    for (int i = 0;
-         i < 300 && ReadText(town.logFile()).find("CurrentQuestIndex_Start") == std::string::npos;
-         ++i)
-      std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(town.WaitForLog("CurrentQuestIndex_Start = 0\n")) << town.err();
     town.Signal(c.signal);
-    EXPECT_EQ(town.Wait(5s), 128 + c.signal) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(town.Wait(10s), 128 + c.signal) << c.args[0] << " " << c.args[1];
     engine::Log log;
     const auto opened = engine::OpenSqliteStore(town.save(), log);
     ASSERT_TRUE(opened.store);

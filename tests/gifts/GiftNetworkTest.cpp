@@ -137,6 +137,7 @@ TEST(GiftService, AOneTimeCodePaysOnceToFiftyClientsAtOnce) {
   // because a loaded machine or a sanitizer build answers fifty requests slowly.
   engine::HttpLimits limits = TestLimits();
   limits.connectMillis = limits.totalMillis = 30000;
+  limits.stallSeconds = 30;
   engine::CurlHttp curl(limits);
   std::vector<std::shared_ptr<engine::HttpRequest>> requests;
   for (int i = 0; i < 50; ++i)

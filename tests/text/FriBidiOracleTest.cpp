@@ -64,6 +64,19 @@ TEST(FriBidiOracle, AgreesOnEveryFormOfTheTable) {
   }
 }
 
+// Numbers of both kinds of digits with their separators, Latin words, brackets and quotation
+// marks among Persian words: laid out as a full bidirectional implementation lays them out.
+TEST(FriBidiOracle, AgreesOnMixedText) {
+  const PersianChar shaper;
+  int checked = 0;
+  for (const std::u16string& line : MixedPersianCorpus(100'000)) {
+    ASSERT_EQ(Hex(shaper.DisplayPersianText(line)), Hex(FriBidiVisual(line)))
+        << engine::Utf16ToUtf8(line);
+    ++checked;
+  }
+  EXPECT_GT(checked, 1000);
+}
+
 struct Difference {
   const char* name;
   std::u16string text;
@@ -87,10 +100,5 @@ INSTANTIATE_TEST_SUITE_P(
         Difference{"DotlessBehBecomesAMark", u"\u0628\u066E", u"\uFE8F\u065E"},
         Difference{"DotlessQafBecomesAMark", u"\u066F", u"\u065F"},
         Difference{"YehBarreeWithHamzaPassesThrough", u"\u06D3", u"\u06D3"},
-        Difference{"NunationEndsTheJoin", u"\u0628\u064C\u0628", u"\uFE8F\uFE8F\u064C"},
-        Difference{"PersianDigitsAreMirrored", u"\u0628 \u06F1\u06F4\u06F0\u06F2",
-                   u"\u06F2\u06F0\u06F4\u06F1 \uFE8F"},
-        Difference{"ArabicIndicDigitsAreMirrored", u"\u0661\u0662", u"\u0662\u0661"},
-        Difference{"BracketsAreNotMirrored", u"(\u0628)", u")\uFE8F("},
-        Difference{"LatinWordsAreMirrored", u"\u0628 abc", u"cba \uFE8F"}),
+        Difference{"NunationEndsTheJoin", u"\u0628\u064C\u0628", u"\uFE8F\uFE8F\u064C"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -60,28 +60,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DisplayTest : public testing::TestWithParam<Case> {};
 
-TEST_P(DisplayTest, MirrorsTheShapedTextForLeftToRightWidgets) {
+TEST_P(DisplayTest, LaysTheShapedTextOutForLeftToRightWidgets) {
   EXPECT_EQ(Shaper().DisplayPersianText(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisplayTest,
     testing::Values(
-        Case{"Empty", u"", u""}, Case{"LatinIsMirrored", u"ab12c", u"c12ba"},
+        Case{"Empty", u"", u""}, Case{"LatinAndNumbersKeepTheirOrder", u"ab12c", u"ab12c"},
         Case{"DigitsAloneKeepTheirOrder", u"123", u"123"},
-        Case{"NumberSignsStayWithTheirDigits", u"\u0628 -10.5% \u0628", u"\uFE8F -10.5% \uFE8F"},
-        Case{"EachNumberRunKeepsItsOrder", u"\u0628 12 34", u"34 12 \uFE8F"},
+        Case{"PersianDigitsKeepTheirOrder", u"\u0628 \u06F1\u06F4\u06F0\u06F2",
+             u"\u06F1\u06F4\u06F0\u06F2 \uFE8F"},
+        Case{"ArabicIndicDigitsKeepTheirOrder", u"\u0628 \u0661\u0662", u"\u0661\u0662 \uFE8F"},
+        Case{"ATimeKeepsItsOrder", u"\u0628 10:30", u"10:30 \uFE8F"},
+        Case{"ThousandsKeepTheirOrder", u"\u0628 1,250", u"1,250 \uFE8F"},
+        Case{"ADateOfPersianDigitsKeepsItsOrder", u"\u0628 \u06F1\u06F4\u06F0\u06F2/\u06F0\u06F5",
+             u"\u06F1\u06F4\u06F0\u06F2/\u06F0\u06F5 \uFE8F"},
+        Case{"SignsAroundANumberReadRightToLeft", u"\u0628 -10.5% \u0628", u"\uFE8F %10.5- \uFE8F"},
+        Case{"EachNumberRunKeepsItsPlace", u"\u0628 12 34", u"34 12 \uFE8F"},
+        Case{"LatinWordsKeepTheirOrder", u"\u0628 New York", u"New York \uFE8F"},
+        Case{"BracketsMirror", u"(\u0628)", u"(\uFE8F)"},
+        Case{"GuillemetsMirror", u"\u00AB\u0628\u00BB", u"\u00AB\uFE8F\u00BB"},
+        Case{"LatinInsideBracketsOfPersian", u"\u0628 (abc)", u"(abc) \uFE8F"},
         Case{"ShapedWord", u"\u0633\u0644\u0627\u0645 1402", u"1402 \uFEE1\uFEFC\uFEB3"},
-        Case{"PersianDigitsAreMirroredLikeLetters", u"\u06F1\u06F2\u06F3", u"\u06F3\u06F2\u06F1"},
         Case{"VowelMarksStayAfterTheirLetter", u"\u0628\u0651\u064E\u0628",
              u"\uFE90\uFE91\u0651\u064E"},
-        Case{"SurrogatePairsStayInOrder", u"a\U0001F600b", u"b\U0001F600a"},
-        Case{"LoneSurrogatesAreMirroredAsUnits",
+        Case{"LinesKeepTheirOrder", u"\u0628 1\n\u0628 2", u"1 \uFE8F\n2 \uFE8F"},
+        Case{"SurrogatePairsStayWhole", u"\u0628\U0001F600", u"\U0001F600\uFE8F"},
+        Case{"LoneSurrogatesStayAsTheyAre",
              u"a\xDE00"
              u"b\xD83D",
              u"\xD83D"
-             u"b\xDE00"
-             u"a"}),
+             u"a\xDE00"
+             u"b"}),
     CaseName);
 
 TEST(PersianChar, TableHoldsTheExceptions) {

@@ -45,13 +45,16 @@ void BuildDialPad(const SceneParts& parts, Norvane::Phone& phone, engine::Transf
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 3; ++column) {
       const std::string character = kKeys[row][column];
-      engine::Button& key = Key(parts, "key" + character, {160, 110},
-                                {-175.0f + 175 * column, 250.0f - 130 * row}, body, kKey);
-      key.GetComponent<engine::RtlText>()->SetText(character);
-      key.GetComponent<engine::RtlText>()->fontSize = 56;
-      key.onClick.Subscribe([ref = engine::Ref<Norvane::Phone>(phone), character] {
-        if (ref) ref->KeypadButton_Click(character);
-      });
+      engine::GameObject& go = Panel(parts, "key" + character, {160, 110},
+                                     {-175.0f + 175 * column, 250.0f - 130 * row}, kKey, body);
+      // "*" and "#" are drawn from the Latin face: a plain text, as the screen's
+      engine::Text& label = go.AddComponent<engine::Text>();
+      label.SetText(character);
+      label.fontSize = 56;
+      go.AddComponent<engine::Button>().onClick.Subscribe(
+          [ref = engine::Ref<Norvane::Phone>(phone), character] {
+            if (ref) ref->KeypadButton_Click(character);
+          });
     }
   }
   using P = Norvane::Phone;

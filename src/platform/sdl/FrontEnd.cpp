@@ -85,15 +85,17 @@ int RunHeadless(World& world, const RunLimits& limits, double dt) {
   PointerRouter pointer(world);
   std::optional<InputPlayer> player;
   if (limits.input) player.emplace(*limits.input, world, pointer);
-  // Without a frame limit the run is open-ended: it keeps the game's own pace.
-  const auto frameTime = std::chrono::duration<double>(dt);
+  // Without a frame limit the run is open-ended: it keeps the game's pace, times the speed.
+  const bool paced = !limits.frames && limits.speed > 0;
+  const auto frameTime = std::chrono::duration<double>(paced ? dt / limits.speed : 0);
   auto next = std::chrono::steady_clock::now();
   for (long i = 0; !limits.frames || i < *limits.frames; ++i) {
     if (StopSignal()) return StoppedStatus();
     if (!limits.frames && player && player->done()) break;
     if (player) player->Feed(static_cast<double>(i) * dt);
+    if (limits.drive && !limits.drive(pointer)) break;
     world.Step(dt);
-    if (!limits.frames) {
+    if (paced) {
       next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
       std::this_thread::sleep_until(next);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@ struct InputScript;
 }  // namespace engine
 
 namespace engine::sdl {
+
+class PointerRouter;
 
 // SDL for the length of a run: video and events, and the font engine. Make it before the
 // sound backend and the game, so that it goes last. Offscreen needs no display at all.
@@ -35,6 +38,11 @@ bool DisplayAvailable();
 struct RunLimits {
   std::optional<long> frames;          // stop after this many frames
   const InputScript* input = nullptr;  // timed input, fed before each frame
+  // A player of the run's own: called before each step of the world with the pointer the
+  // run routes; the run ends when it returns false.
+  std::function<bool(PointerRouter&)> drive;
+  // Seconds of game per second of real time; 0 plays as fast as it can (headless only).
+  double speed = 1;
 };
 
 // Each run returns 0 when it ends by itself, 1 when it cannot run, and 128 plus the signal

@@ -88,7 +88,11 @@ void GameWindow::Run(const RunLimits& limits) {
     last = now;
     if (player) player->Feed(elapsed);
     elapsed += dt;
-    world_->Step(dt);
+    // Faster than real time, the frame's game time is played in steps no longer than one.
+    for (double left = dt * limits.speed; left > 0; left -= dt) {
+      if (limits.drive && !limits.drive(pointer_)) return;
+      world_->Step(std::min(left, dt));
+    }
     Present();
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (!vsync_ && spent < kFrameWithoutVsync)

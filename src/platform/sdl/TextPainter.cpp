@@ -15,9 +15,14 @@ bool IsLatinLetter(char32_t c) {
          (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x1E00 && c <= 0x1EFF);
 }
 
-// Spaces, digits and ASCII signs are in both faces: they go with their neighbours.
+// Spaces, digits and the few ASCII signs the Arabic face has too go with their neighbours.
 bool IsNeutral(char32_t c) {
-  return c < 0x80 && !IsLatinLetter(c);
+  return c == ' ' || c == '!' || (c >= ',' && c <= '.') || (c >= '0' && c <= ':');
+}
+
+// The Latin face draws Latin letters and the ASCII signs the Arabic face lacks ("*", "#", "(").
+bool FromLatinFace(char32_t c) {
+  return c < 0x80 || IsLatinLetter(c);
 }
 
 // Lines of the Arabic face stand twice its size apart, too far for the interface's boxes.
@@ -71,7 +76,7 @@ std::vector<TextPainter::Piece> TextPainter::Pieces(const TextRun& run) {
   int latin = -1;  // unknown until the first letter
   for (char32_t c : run.text) {
     if (!IsNeutral(c)) {
-      const int isLatin = IsLatinLetter(c);
+      const int isLatin = FromLatinFace(c);
       if (latin >= 0 && isLatin != latin) {
         pieces.push_back({Utf32ToUtf8(current), latin == 1});
         current.clear();

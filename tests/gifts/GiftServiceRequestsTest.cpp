@@ -1,0 +1,75 @@
+// What the gift service answers to requests the game would never send, and its commands.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "GiftService.h"
+#include "gifts/ServiceProcess.h"
+
+namespace {
+
+struct Request {
+  const char* name;
+  std::string body;
+  std::string contentType;
+  int status;
+};
+
+class ServiceRequests : public testing::TestWithParam<Request> {};
+
+TEST_P(ServiceRequests, AnswerWithTheirStatus) {
+  ServiceProcess service;
+  service.Add("*1", 5, {{-1, 5, ""}});
+  const std::string url = service.url();
+  const size_t path = url.find('/', url.find("//") + 2);
+  httplib::Client client(url.substr(0, path));
+  const auto reply = client.Post(url.substr(path), GetParam().body, GetParam().contentType);
+  ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+  EXPECT_EQ(reply->status, GetParam().status);
+}
+
+const std::string kForm = "application/x-www-form-urlencoded";
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ServiceRequests,
+    testing::Values(Request{"AKnownCode", "email=%2A1", kForm, 200},
+                    Request{"AnUnknownCode", "email=%2A2", kForm, 200},
+                    Request{"NotAForm", "email=%2A1", "text/plain", 400},
+                    Request{"NoCodeField", "mail=%2A1", kForm, 400},
+                    Request{"TwoCodeFields", "email=%2A1&email=%2A2", kForm, 400},
+                    Request{"AnEmptyCode", "email=", kForm, 400},
+                    Request{"AnOverlongCode", "email=" + std::string(65, '1'), kForm, 400},
+                    Request{"ABodyOverItsLimit", "email=%2A1&x=" + std::string(5000, 'x'), kForm,
+                            413}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Runs the service's command line; its exit status and what it printed.
+std::pair<int, std::string> Command(const std::string& arguments) {
+  const std::string line = std::string(TOWN_GIFTS) + " " + arguments + " 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(line.c_str(), "r"), pclose);
+  std::string out;
+  char buffer[256];
+  while (size_t got = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, got);
+  const int status = pclose(pipe.release());
+  return {WEXITSTATUS(status), out};
+}
+
+TEST(GiftServiceCommands, AddAndListCodes) {
+  const std::string db = (NewTempFolder() / "codes.db").string();
+  EXPECT_EQ(Command("add --db " + db + " --code '*5#' --uses 2 --gift -1 500 'first'").first, 0);
+  EXPECT_EQ(Command("add --db " + db + " --code '*5#' --gift -1 1 again").first, 1);
+  EXPECT_EQ(Command("add --db " + db + " --code '*6' --gift -1 1 \"$(printf 'a\\n---b')\"").first,
+            1);
+  EXPECT_EQ(Command("add --db " + db + " --code '*7' --gift -1 x why").first, 2);
+  EXPECT_EQ(Command("add --db " + db + " --code '*8'").first, 1);
+  const auto [status, listed] = Command("list --db " + db);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(listed, "*5#  uses left: 2\n  -1 500 first\n");
+  std::filesystem::remove_all(std::filesystem::path(db).parent_path());
+}
+
+}  // namespace
