@@ -102,6 +102,21 @@ TEST(Autoplay, PlaysANewGameToTheEnding) {
   EXPECT_NE(text.find("[Gameplay + Home_Aal]"), std::string::npos);
 }
 
+// Short of the price, the bot earns at the work place's circles and then pays.
+TEST(Autoplay, EarnsAtTheWorkPlaceWhenShort) {
+  Town town;
+  SaveAt(town, 7);
+  town.store.SetInt("IsFirstTime", 1);  // no starting grant: this is a game under way
+  town.store.SetInt("Coins", 0);
+  town.OpenTownAt(7);
+  BotRun run(town);
+  while (town.questIndex() < 8 && !run.Play(1) && town.world.unscaledTime() < 900) {
+  }
+  ASSERT_EQ(town.questIndex(), 8) << run.out.str();
+  EXPECT_GE(town.store.GetInt("Coins"), 0);
+  EXPECT_NE(run.out.str().find("== quest 8"), std::string::npos);
+}
+
 // A quest the player cannot finish: the bot stops, says why and shows where it was.
 TEST(Autoplay, StallsWithTheReasonAndTheLastLines) {
   const ButtonlessQuest content(6);
