@@ -13,6 +13,9 @@ for seeds in fuzz/corpus/*/; do
   # A scratch corpus keeps what the run learns out of the seeds kept in git.
   work="build/fuzz/corpus/$name"
   mkdir -p "$work"
-  "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+  # Inputs may grow to twice the largest seed, and to 4 KiB at least.
+  largest=$(wc -c "$seeds"* | sort -n | tail -2 | head -1 | awk '{print $1}')
+  max_len=$((largest * 2 > 4096 ? largest * 2 : 4096))
+  "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
     -artifact_prefix="build/fuzz/findings/$name-" "$work" "$seeds"
 done

@@ -10,7 +10,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "build/$mode" --output-on-failure -j "${TOWN_JOBS:-$(nproc)}" --timeout 600
-# A short fuzzing pass over letter shaping; fuzz/run.sh alone runs it longer.
+# A short fuzzing pass over every parser; fuzz/run.sh alone runs them longer.
 if [[ "$mode" == sanitize ]]; then
-  fuzz/run.sh 10
+  fuzz/run.sh 5
 fi

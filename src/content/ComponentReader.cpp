@@ -115,7 +115,7 @@ void ReadFields(const Fields& f, ObjectReader& r, std::span<const FieldSchema> s
 }
 
 void ReadComponent(const Fields& f, const JsonValue& v, const std::string& ptr,
-                   ComponentSpec& out) {
+                   ComponentEntry& out) {
   ObjectReader r(f.ctx, v, ptr, "a component {\"type\": ..., fields}");
   if (!r.ok()) return;
   const JsonValue* type = r.Required("type");
@@ -131,7 +131,7 @@ void ReadComponent(const Fields& f, const JsonValue& v, const std::string& ptr,
 }  // namespace
 
 bool ReadComponents(ReadContext& ctx, const JsonValue& v, const std::string& ptr,
-                    const ObjectNames& names, std::vector<ComponentSpec>& out) {
+                    const ObjectNames& names, std::vector<ComponentEntry>& out) {
   if (v.kind != JsonValue::Kind::Array) {
     ctx.Expected(v, ptr, "a list of components");
     return false;
@@ -143,7 +143,7 @@ bool ReadComponents(ReadContext& ctx, const JsonValue& v, const std::string& ptr
   return true;
 }
 
-bool ReadWidget(ReadContext& ctx, const JsonValue& v, const std::string& ptr, WidgetSpec& out) {
+bool ReadWidget(ReadContext& ctx, const JsonValue& v, const std::string& ptr, WidgetEntry& out) {
   ObjectReader r(ctx, v, ptr, "a widget {\"size\": [w, h], ...}");
   std::vector<float> size;
   if (r.Get("size", size) && !size.empty()) {

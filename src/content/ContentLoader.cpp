@@ -59,9 +59,22 @@ class Loader {
  private:
   Content& content() { return *result_.content; }
 
-  void MissingFile(const fs::path& path, std::string_view what) {
+  // Says what stands at path instead of the file or folder expected.
+  void MissingFile(const fs::path& path, std::string_view what, bool folder = false) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    std::string found = "none";
+    if (ec == std::errc::too_many_symbolic_link_levels) {
+      found = "a loop of symbolic links";
+    } else if (fs::is_regular_file(status)) {
+      found = folder ? "a file" : "a file that cannot be read";
+    } else if (fs::is_directory(status)) {
+      found = folder ? "a folder that cannot be read" : "a folder";
+    } else if (fs::exists(status)) {
+      found = "something else";
+    }
     result_.diagnostics.push_back({Diagnostic::Severity::Error, path.string(), 0, 0, "",
-                                   "expected " + std::string(what) + ", found none"});
+                                   "expected " + std::string(what) + ", found " + found});
   }
 
   // Parses one file; null when it is missing or not valid JSON (already reported). Ids that
@@ -105,7 +118,8 @@ class Loader {
     std::vector<fs::path> found;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
-      MissingFile(folder, "a folder of .json files");
+      MissingFile(folder, "a folder of .json files", true);
+      linksComplete_ = false;
       return found;
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {

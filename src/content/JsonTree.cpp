@@ -65,12 +65,25 @@ class LineMap {
   std::vector<std::size_t> starts_;
 };
 
+// The parser's message without its own prefix and place, and with the text it quotes (which
+// may be a whole megabyte string) shortened like any quoted value.
+std::string ParseProblem(std::string what) {
+  if (what.rfind("[json.exception.", 0) == 0) what.erase(0, what.find("] ") + 2);
+  if (what.rfind("parse error", 0) == 0) {
+    const std::size_t colon = what.find(": ", what.find("column"));
+    if (colon != std::string::npos) what.erase(0, colon + 2);
+  }
+  const std::size_t open = what.find('\'');
+  const std::size_t close = what.rfind('\'');
+  if (open == std::string::npos || close <= open) return what;
+  return what.substr(0, open + 1) +
+         Shorten(std::string_view(what).substr(open + 1, close - open - 1)) + what.substr(close);
+}
+
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
  public:
   TreeBuilder(std::string_view text, JsonDocument& doc, Diagnostics& out)
-      : text_(text), lines_(text), doc_(doc), out_(out) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") scanned_ = 3;
-  }
+      : text_(text), lines_(text), doc_(doc), out_(out) {}
 
   std::size_t* consumed() { return &consumed_; }
 
@@ -136,12 +149,15 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     // `position` counts the bytes read, up to the end of the offending token.
     std::size_t start = position == 0 ? 0 : position - 1;
     if (!lastToken.empty() && lastToken.size() <= position) start = position - lastToken.size();
-    std::string what = ex.what();
-    if (what.find("end of input") != std::string::npos) start = text_.size();
+    std::string what = ParseProblem(ex.what());
+    if (what.find("end of input") != std::string::npos) {
+      // The parser takes a NUL byte for the end of the text.
+      const std::size_t nul = text_.find('\0');
+      start = nul == std::string_view::npos ? text_.size() : nul;
+      if (nul != std::string_view::npos) what = "unexpected NUL byte";
+    }
     int line = 0, column = 0;
     lines_.Locate(start, line, column);
-    auto colon = what.find(": ", what.find("column"));
-    if (colon != std::string::npos) what = what.substr(colon + 2);
     Report(line, column, OpenPointer(), "invalid JSON: " + what);
     return false;
   }
@@ -289,6 +305,8 @@ const JsonValue* JsonValue::Member(std::string_view key) const {
 JsonDocument ParseJson(std::string_view text, std::string file, Diagnostics& out) {
   JsonDocument doc;
   doc.file = std::move(file);
+  // A byte order mark is no character of the text: columns count from after it.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   TreeBuilder builder(text, doc, out);
   CountingIterator first(text.data(), builder.consumed());
   CountingIterator last(text.data() + text.size(), builder.consumed());

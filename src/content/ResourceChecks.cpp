@@ -157,7 +157,7 @@ void CheckRecords(const LoadedContent& loaded, ResourceChecker& check) {
 
 // The pictures and sounds a designer component's fields (and its records') name.
 void CheckFields(ResourceChecker& check, std::span<const FieldSchema> schema,
-                 const ComponentSpec& spec, const FieldSet& fields, const std::string& file,
+                 const ComponentEntry& entry, const FieldSet& fields, const std::string& file,
                  const std::string& ptr) {
   for (const FieldSchema& field : schema) {
     const std::string at = ChildPointer(ptr, field.name);
@@ -165,10 +165,10 @@ void CheckFields(ResourceChecker& check, std::span<const FieldSchema> schema,
       const ResourceKind kind =
           field.kind == FieldKind::Art ? ResourceKind::Picture : ResourceKind::Audio;
       check.Need(kind, fields.Text(field.name), file, at);
-    } else if (const auto it = spec.records.find(field.name);
-               field.kind == FieldKind::Records && it != spec.records.end()) {
+    } else if (const auto it = entry.records.find(field.name);
+               field.kind == FieldKind::Records && it != entry.records.end()) {
       for (size_t i = 0; i < it->second.size(); ++i)
-        CheckFields(check, field.record, spec, it->second[i], file, ChildPointer(at, i));
+        CheckFields(check, field.record, entry, it->second[i], file, ChildPointer(at, i));
     }
   }
 }
@@ -176,9 +176,9 @@ void CheckFields(ResourceChecker& check, std::span<const FieldSchema> schema,
 void CheckComponents(ResourceChecker& check, const SceneObject& object, const std::string& file,
                      const std::string& ptr) {
   for (size_t i = 0; i < object.components.size(); ++i) {
-    const ComponentSpec& spec = object.components[i];
-    if (const ComponentSchema* schema = FindComponentSchema(spec.type))
-      CheckFields(check, schema->fields, spec, spec, file,
+    const ComponentEntry& entry = object.components[i];
+    if (const ComponentSchema* schema = FindComponentSchema(entry.type))
+      CheckFields(check, schema->fields, entry, entry, file,
                   ChildPointer(ChildPointer(ptr, "components"), i));
   }
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ComponentSpec.h"
+#include "content/ComponentEntry.h"
 #include "dialogue/Vorra_DialogueData.h"
 #include "platform/Math.h"
 
@@ -38,8 +38,8 @@ struct SceneObject {
   std::map<std::string, std::vector<engine::Vector3>, std::less<>> points;
   std::map<std::string, DialogueList, std::less<>> dialogues;
   std::map<std::string, std::vector<std::string>, std::less<>> clips;  // named lists of clips
-  std::vector<ComponentSpec> components;  // designers' components, attached in file order
-  std::optional<WidgetSpec> widget;       // an interface element rather than a world object
+  std::vector<ComponentEntry> components;  // designers' components, attached in file order
+  std::optional<WidgetEntry> widget;       // an interface element rather than a world object
 
   float Number(std::string_view key, float fallback) const;
   const std::vector<engine::Vector3>* Points(std::string_view key) const;

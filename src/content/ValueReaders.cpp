@@ -100,7 +100,9 @@ bool Read(ReadContext& ctx, const JsonValue& v, const std::string& ptr, int32_t&
               v.integer >= std::numeric_limits<int32_t>::min() &&
               v.integer <= std::numeric_limits<int32_t>::max();
   if (!fits) {
-    ctx.Expected(v, ptr, "a whole number");
+    const bool whole = v.kind == JsonValue::Kind::Integer || v.kind == JsonValue::Kind::Unsigned;
+    ctx.Expected(v, ptr,
+                 whole ? "a whole number from -2147483648 to 2147483647" : "a whole number");
     return false;
   }
   out = static_cast<int32_t>(v.integer);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/TownGame.h"
@@ -47,6 +49,37 @@ TEST(HostileContent, AFolderInPlaceOfAFileIsOneLine) {
     const LoadedContent loaded = LoadContent(content.dir());
     EXPECT_EQ(content.Lines(loaded.diagnostics),
               std::vector<std::string>{std::string(file) + ": expected a file, found a folder"});
+  }
+}
+
+// Files that cannot be read at all, each named in one line.
+TEST(HostileContent, AnUnreadableFileIsOneLine) {
+  struct Case {
+    const char* file;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string expected;
+  };
+  namespace fs = std::filesystem;
+  const std::vector<Case> cases = {
+      {"notes.json", [](const fs::path&) {}, "notes.json: expected a readable file, found none"},
+      {"notes.json", [](const fs::path& at) { fs::create_symlink(at, at); },
+       "notes.json: expected a readable file, found a loop of symbolic links"},
+      {"notes.json",
+       [](const fs::path& at) {
+         fs::create_symlink(at.string() + ".b", at);
+         fs::create_symlink(at, at.string() + ".b");
+       },
+       "notes.json: expected a readable file, found a loop of symbolic links"},
+      {"dialogues", [](const fs::path& at) { std::ofstream(at) << "{}"; },
+       "dialogues: expected a folder of .json files, found a file"},
+      {"scenes", [](const fs::path&) {}, "scenes: expected a folder of .json files, found none"},
+  };
+  for (const Case& c : cases) {
+    TempContent content;
+    std::filesystem::remove_all(content.dir() / c.file);
+    c.make(content.dir() / c.file);
+    const LoadedContent loaded = LoadContent(content.dir());
+    EXPECT_EQ(content.Lines(loaded.diagnostics), std::vector<std::string>{c.expected}) << c.file;
   }
 }
 

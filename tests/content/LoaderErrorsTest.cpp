@@ -109,7 +109,86 @@ INSTANTIATE_TEST_SUITE_P(
                    "(letters, digits, _ - . /), found \"/x\""},
         BrokenFile{"EmptyFile", "apprentice.json", "",
                    "apprentice.json:1:1: /: invalid JSON: syntax error while parsing value - "
-                   "unexpected end of input; expected '[', '{', or a literal"}),
+                   "unexpected end of input; expected '[', '{', or a literal"},
+        BrokenFile{"TruncatedInsideAText", "dialogues/zz.json",
+                   "{\"x\": [{\"character\": \"Rahim\", \"dialogueText\": \"سل",
+                   "dialogues/zz.json:1:48: /x/0: invalid JSON: syntax error while parsing value - "
+                   "invalid string: missing closing quote; last read: '\"سل'"},
+        BrokenFile{"TruncatedScene", "scenes/market.json", "{\"objects\": {\"a\": {\"trigger\"",
+                   "scenes/market.json:1:29: /objects/a: invalid JSON: syntax error while parsing "
+                   "object separator - unexpected end of input; expected ':'"},
+        BrokenFile{"TrailingGarbage", "notes.json", "{\"noteTexts\": []} x",
+                   "notes.json:1:20: /: invalid JSON: syntax error while parsing value - invalid "
+                   "literal; last read: '\"noteTexts\": []} x'; expected end of input"},
+        BrokenFile{"Comment", "notes.json", "// notes\n{\"noteTexts\": []}",
+                   "notes.json:1:1: /: invalid JSON: syntax error while parsing value - invalid "
+                   "literal; last read: '/'"},
+        BrokenFile{"ControlCharacterInText", "notes.json", "{\"noteTexts\": [\"a\tb\"]}",
+                   "notes.json:1:9: /noteTexts: invalid JSON: syntax error while parsing value - "
+                   "invalid string: control character U+0009 (HT) must be escaped to \\u0009 or "
+                   "\\t; last read: '\"a<U+0009>'"},
+        BrokenFile{"InvalidUtf8InText", "notes.json", "{\"noteTexts\": [\"a\xff\"]}",
+                   "notes.json:1:16: /noteTexts: invalid JSON: syntax error while parsing value - "
+                   "invalid string: ill-formed UTF-8 byte; last read: '\"a\xff'"},
+        BrokenFile{
+            "InvalidUtf8InKey", "notes.json", "{\"noteTexts\": [], \"\xc3\x28\": 1}",
+            "notes.json:1:19: /: invalid JSON: syntax error while parsing object key - invalid "
+            "string: ill-formed UTF-8 byte; last read: '\"\xc3('; expected string literal"},
+        BrokenFile{"LoneSurrogateEscape", "notes.json", "{\"noteTexts\": [\"\\ud800\"]}",
+                   "notes.json:1:16: /noteTexts: invalid JSON: syntax error while parsing value - "
+                   "invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF; "
+                   "last read: '\"\\ud800\"'"},
+        BrokenFile{"NulByte", "notes.json", std::string("{\"noteTexts\": [\0]}", 18),
+                   "notes.json:1:16: /noteTexts: invalid JSON: unexpected NUL byte"},
+        BrokenFile{"ByteOrderMarkThenAFault", "notes.json", "\xef\xbb\xbf{\"noteTexts\": 3}",
+                   "notes.json:1:15: /noteTexts: expected a list, found 3"},
+        BrokenFile{
+            "MegabyteTextForANumber", "quests.json",
+            QuestsWith(kValidTail + ", \"coinRequirement\": \"" + std::string(1 << 20, 'x') + "\""),
+            "quests.json:2:52: /0/coinRequirement: expected a whole number, found \"" +
+                std::string(39, 'x') + "..."},
+        BrokenFile{"MegabyteNumber", "quests.json",
+                   QuestsWith(kValidTail + ", \"coinRequirement\": 1" + std::string(1 << 20, '0')),
+                   "quests.json:2:52: /0: invalid JSON: number overflow parsing '1" +
+                       std::string(39, '0') + "...'"},
+        BrokenFile{"WholeNumberTooLarge", "quests.json",
+                   QuestsWith(kValidTail + ", \"coinRequirement\": 99999999999"),
+                   "quests.json:2:52: /0/coinRequirement: expected a whole number from -2147483648 "
+                   "to 2147483647, found 99999999999"},
+        BrokenFile{"NullForARequiredField", "quests.json", QuestsWith("\"questSpawnPoint\": null"),
+                   "quests.json:2:22: /0/questSpawnPoint: expected [x, y, z], found null"},
+        BrokenFile{"UnknownTopLevelField", "notes.json", "{\"noteTexts\": [], \"noteText\": []}",
+                   "notes.json:1:19: /noteText: expected a known field, found \"noteText\" (did "
+                   "you mean \"noteTexts\"?)"},
+        BrokenFile{"NotesNotAList", "notes.json", "{\"noteTexts\": 3}",
+                   "notes.json:1:15: /noteTexts: expected a list, found 3"},
+        BrokenFile{"DialoguesAsAList", "dialogues/zz.json", "[]",
+                   "dialogues/zz.json:1:1: /: expected an object of dialogues by id, found []"},
+        BrokenFile{"DialogueLineNotAnObject", "dialogues/zz.json", "{\"x\": [3]}",
+                   "dialogues/zz.json:1:8: /x/0: expected a dialogue line {\"character\": ..., "
+                   "\"dialogueText\": ...}, found 3"},
+        BrokenFile{"SceneObjectsAsAList", "scenes/market.json", "{\"objects\": []}",
+                   "scenes/market.json:1:13: /objects: expected an object of scene objects by "
+                   "name, found []"},
+        BrokenFile{
+            "MenuPriceAsText", "menu.json",
+            "{\"categories\": [{\"m_type\": \"Soda\", \"FarsiName\": \"\", \"m_icon\": "
+            "\"icon\", \"m_items\": [{\"Name\": \"a\", \"FarsiName\": \"b\", \"Icon\": "
+            "\"icon\", \"Price\": \"1\"}]}]}",
+            "menu.json:1:140: /categories/0/m_items/0/Price: expected a whole number, found \"1\""},
+        BrokenFile{"DeeplyNestedObjects", "scenes/market.json",
+                   [] {
+                     std::string text;
+                     for (int i = 0; i < 100; ++i) text += "{\"a\": ";
+                     return text + "1" + std::string(100, '}');
+                   }(),
+                   "scenes/market.json:1:385: /" +
+                       [] {
+                         std::string p;
+                         for (int i = 0; i < 63; ++i) p += i ? "/a" : "a";
+                         return p;
+                       }() +
+                       ": expected at most 64 levels of nested lists and objects, found more"}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.name); });
 
 TEST(LoaderErrorsMany, AreAllReportedInOneRun) {

@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "quests.json: warning: /5/spawnObj: expected no prop, found one (only quests "
                    "15-19 and 26-30 place their prop)"},
         IndexFault{"HannaLeftFarBehind",
-                   [](auto& c) { Quests(c, [](Json& q) {
-                                   q[35]["questPos"] = Json::array({300, 0, 8});
-                                 }); },
+                   [](auto& c) {
+                     Quests(c, [](Json& q) { q[35]["questPos"] = Json::array({300, 0, 8}); });
+                   },
                    "quests.json: /35/questPos: expected a place within 60 of quest 32's "
                    "characters, found 199 away (they are removed before quest 36 walks Hanna off)"},
         IndexFault{"MovingLinePastRajabsGroup",

@@ -9,8 +9,6 @@
 namespace engine::sdl {
 namespace {
 
-// An SVG that SDL_image starts to parse and gives up on ("Couldn't parse SVG image") is
-// refused too, but the library leaks a little memory each time, so it is not a case here.
 TEST(PictureDecoder, TellsAPictureFromWhatOnlyLooksLikeOne) {
   SdlSession session{true};  // SDL keeps its error texts until it quits
   struct Case {
@@ -24,6 +22,7 @@ TEST(PictureDecoder, TellsAPictureFromWhatOnlyLooksLikeOne) {
                 "<rect width=\"4\" height=\"4\" fill=\"red\"/></svg>",
                 ""},
            Case{"garbage", "Unsupported image format"},
+           Case{"<svg xmlns=\"http://www.w3.org/2000/svg\"><rect", "Couldn't parse SVG image"},
        }) {
     std::ofstream(file) << c.text;
     EXPECT_EQ(PictureProblem(file), c.problem) << c.text;

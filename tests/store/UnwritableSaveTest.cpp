@@ -63,9 +63,11 @@ TEST(UnwritableSave, IsReadPlayedInMemoryAndWrittenOnceItCanBe) {
   for (const bool folderOnly : {false, true}) {
     SCOPED_TRACE(folderOnly ? "read-only folder" : "read-only file");
     TempFolder folder;
-    const fs::path save = folder / "save.db";
+    const fs::path home = folder / "saves ?#%";  // names SQLite would misread unescaped
+    fs::create_directory(home);
+    const fs::path save = home / "save.db";
     MakeStore(save, 12);
-    const fs::path locked = folderOnly ? folder.path() : save;
+    const fs::path locked = folderOnly ? home : save;
     const fs::perms writable =
         folderOnly ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
     EXPECT_EXIT(
@@ -85,7 +87,7 @@ TEST(UnwritableSave, IsReadPlayedInMemoryAndWrittenOnceItCanBe) {
                     opened.store->Flush();
                     problems += Expect(log.lines().size() == 1, "the flushes said more") +
                                 Expect(ReadBytes(save) == bytes, "the file changed") +
-                                Expect(Names(folder.path()) == std::set<std::string>{"save.db"},
+                                Expect(Names(home) == std::set<std::string>{"save.db"},
                                        "files were made beside it");
                     fs::permissions(locked, writable);
                     opened.store->Flush();

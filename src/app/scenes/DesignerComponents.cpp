@@ -36,7 +36,7 @@
 
 namespace {
 
-using content::ComponentSpec;
+using content::ComponentEntry;
 using content::FieldSet;
 using engine::GameObject;
 using engine::Ref;
@@ -93,10 +93,10 @@ engine::Color ColourOf(const FieldSet& f, std::string_view key) {
   return {it->second[0], it->second[1], it->second[2], it->second[3]};
 }
 
-std::vector<DialogData> Messages(GameObject& go, const ComponentSpec& spec) {
+std::vector<DialogData> Messages(GameObject& go, const ComponentEntry& entry) {
   std::vector<DialogData> messages;
-  const auto it = spec.records.find("dialogDataArray");
-  if (it == spec.records.end()) return messages;
+  const auto it = entry.records.find("dialogDataArray");
+  if (it == entry.records.end()) return messages;
   for (const FieldSet& r : it->second) {
     const std::string clip = r.Text("audioClip");
     messages.push_back({r.Text("message"),
@@ -106,7 +106,7 @@ std::vector<DialogData> Messages(GameObject& go, const ComponentSpec& spec) {
   return messages;
 }
 
-using Attach = std::function<void(GameObject&, const ComponentSpec&, const Names&)>;
+using Attach = std::function<void(GameObject&, const ComponentEntry&, const Names&)>;
 
 const std::map<std::string, Attach, std::less<>>& Attachers();
 
@@ -120,9 +120,9 @@ void AttachDesignerComponents(const SceneParts& parts) {
     if (!o.components.empty() && !existing.Find(o.name)) parts.Object(o.name);
   const Names names(parts.scene());
   for (const content::SceneObject& o : layout->objects)
-    for (const ComponentSpec& spec : o.components)
-      if (const auto it = Attachers().find(spec.type); it != Attachers().end())
-        it->second(*names.Find(o.name), spec, names);
+    for (const ComponentEntry& entry : o.components)
+      if (const auto it = Attachers().find(entry.type); it != Attachers().end())
+        it->second(*names.Find(o.name), entry, names);
 }
 
 namespace {
@@ -130,7 +130,7 @@ namespace {
 const std::map<std::string, Attach, std::less<>>& Attachers() {
   static const std::map<std::string, Attach, std::less<>> table = {
       {"ObjectController",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<ObjectController>();
          if (const auto it = s.records.find("objectActions"); it != s.records.end())
            for (const FieldSet& r : it->second)
@@ -139,7 +139,7 @@ const std::map<std::string, Attach, std::less<>>& Attachers() {
                   ActionNamed<ObjectController::ActionType>(r.Text("actionType"))});
        }},
       {"ValueAssigner",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<ValueAssigner>();
          c.value = static_cast<int32_t>(s.Number("value", 0));
          c.buyButton = n.Get<engine::Button>(s, "buyButton");
@@ -147,21 +147,21 @@ const std::map<std::string, Attach, std::less<>>& Attachers() {
          c.action = ActionNamed<ValueAssigner::ActionType>(s.Text("action"));
        }},
       {"ScoreManager",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<ScoreManager>();
          c.textCoin = n.Object(s, "textCoin");
          c.score = static_cast<int32_t>(s.Number("score", 0));
        }},
       {"ExitStore",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          go.AddComponent<ExitStore>().exitButton = n.Get<engine::Button>(s, "exitButton");
        }},
       {"LoadButton",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          go.AddComponent<LoadButton>().loadButton = n.Get<engine::Button>(s, "loadButton");
        }},
       {"ShowButtonOnProximity",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<ShowButtonOnProximity>();
          c.player = n.TransformOf(s, "player");
          c.buttonBuy = n.Object(s, "buttonBuy");
@@ -175,31 +175,31 @@ const std::map<std::string, Attach, std::less<>>& Attachers() {
          if (s.texts.contains("coinText")) c.coinText = s.Text("coinText");
        }},
       {"ButtonBuyHandler",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<ButtonBuyHandler>();
          c.ButtonBuy = n.Get<engine::Button>(s, "ButtonBuy");
          c.Buys = n.Object(s, "Buys");
        }},
-      {"ButtonClickHandler", [](GameObject& go, const ComponentSpec&,
+      {"ButtonClickHandler", [](GameObject& go, const ComponentEntry&,
                                 const Names&) { go.AddComponent<ButtonClickHandler>(); }},
       {"ShowObject",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          go.AddComponent<ShowObject>().targetObjects = n.List(s, "targetObjects");
        }},
       {"DestroyOnClick",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          go.AddComponent<DestroyOnClick>().objectToDestroy = n.Object(s, "objectToDestroy");
        }},
-      {"DialogDestroy", [](GameObject& go, const ComponentSpec&,
+      {"DialogDestroy", [](GameObject& go, const ComponentEntry&,
                            const Names&) { go.AddComponent<DialogDestroy>(); }},
       {"HideObjectsOnClick",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<HideObjectsOnClick>();
          c.exitButton = n.Get<engine::Button>(s, "exitButton");
          c.objectsToHide = n.List(s, "objectsToHide");
        }},
       {"TextChanger",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<TextChanger>();
          c.textQuest = n.Object(s, "textQuest");
          c.texts = s.List("texts");
@@ -207,7 +207,7 @@ const std::map<std::string, Attach, std::less<>>& Attachers() {
          c.currentIndex = static_cast<int32_t>(s.Number("currentIndex", 0));
        }},
       {"DialogManager",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<DialogManager>();
          c.text = n.Object(s, "text");
          c.DialogSystem = n.Object(s, "DialogSystem");
@@ -216,29 +216,29 @@ const std::map<std::string, Attach, std::less<>>& Attachers() {
          c.dialogDataArray = Messages(go, s);
        }},
       {"DialogTrigger",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<DialogTrigger>();
          c.dialogManager = n.Get<DialogManager>(s, "dialogManager");
          c.dialogDataArray = Messages(go, s);
        }},
       {"InteractionTrigger",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<InteractionTrigger>();
          c.buttonTalk = n.Object(s, "buttonTalk");
          c.dialogTrigger = n.Get<DialogTrigger>(s, "dialogTrigger");
        }},
       {"DialogueBox",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<DialogueBox>();
          c.Click = n.TransformOf(s, "Click");
          c.detectionRadius = s.Number("detectionRadius", c.detectionRadius);
        }},
       {"PointCar",
-       [](GameObject& go, const ComponentSpec& s, const Names&) {
+       [](GameObject& go, const ComponentEntry& s, const Names&) {
          go.AddComponent<PointCar>().hasModel = s.Number("hasModel", 0) != 0;
        }},
       {"RandomModelLoaderWithSpecificTexture",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<RandomModelLoaderWithSpecificTexture>();
          if (const auto it = s.records.find("modelsWithMaterials"); it != s.records.end())
            for (const FieldSet& r : it->second)
@@ -251,14 +251,14 @@ const std::map<std::string, Attach, std::less<>>& Attachers() {
              static_cast<int32_t>(s.Number("previousPointCarIndex", c.previousPointCarIndex));
        }},
       {"ButtonVisibilityController",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<ButtonVisibilityController>();
          c.pointCars = n.List<PointCar>(s, "pointCars");
          c.buttonFix = n.Object(s, "buttonFix");
          c.activationDistance = s.Number("activationDistance", c.activationDistance);
        }},
       {"CharMovement",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<CharMovement>();
          c.walkSpeed = s.Number("walkSpeed", c.walkSpeed);
          c.runSpeed = s.Number("runSpeed", c.runSpeed);
@@ -271,14 +271,14 @@ const std::map<std::string, Attach, std::less<>>& Attachers() {
          if (!c.animator) c.animator = &go.AddComponent<engine::Animator>();
        }},
       {"WaterMove",
-       [](GameObject& go, const ComponentSpec& s, const Names& n) {
+       [](GameObject& go, const ComponentEntry& s, const Names& n) {
          auto& c = go.AddComponent<WaterMove>();
          c.mesh = n.Get<engine::Renderer>(s, "mesh");
          c.move_x = s.Number("move_x", 0);
          c.move_y = s.Number("move_y", 0);
        }},
       {"TestAdsBtn",
-       [](GameObject& go, const ComponentSpec&, const Names&) { go.AddComponent<TestAdsBtn>(); }},
+       [](GameObject& go, const ComponentEntry&, const Names&) { go.AddComponent<TestAdsBtn>(); }},
   };
   return table;
 }

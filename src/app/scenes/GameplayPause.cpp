@@ -16,10 +16,10 @@ constexpr engine::Color kBox{0.12f, 0.1f, 0.16f, 0.95f};
 engine::Ref<engine::Slider> VolumeRow(const SceneParts& parts, std::string_view label,
                                       std::string_view slider, float y, engine::Transform* root) {
   engine::RtlText& text =
-      parts.Widget(label, {300, 80}, {230, y}, root).AddComponent<engine::RtlText>();
+      parts.Widget(label, {300, 80}, {280, y}, root).AddComponent<engine::RtlText>();
   text.SetText(parts.Label(label));
   engine::Slider& s =
-      parts.Widget(slider, {520, 60}, {-130, y}, root).AddComponent<engine::Slider>();
+      parts.Widget(slider, {480, 60}, {-170, y}, root).AddComponent<engine::Slider>();
   return &s;
 }
 

@@ -15,9 +15,9 @@ Canvas::Canvas(SDL_Renderer* renderer, const World& world)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Canvas::Paint(const Button* held, bool outlineTriggers) {
-  worldPainter_.Draw(*world_, outlineTriggers);
-  interfacePainter_.Draw(*world_, held);
+void Canvas::Paint(const Button* held, bool outlineTriggers, const Frame& frame) {
+  worldPainter_.Draw(*world_, outlineTriggers, frame);
+  interfacePainter_.Draw(*world_, held, frame);
   text_.EndFrame();
 }
 

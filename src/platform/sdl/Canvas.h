@@ -21,7 +21,8 @@ class Canvas {
  public:
   Canvas(SDL_Renderer* renderer, const World& world);
 
-  void Paint(const Button* held = nullptr, bool outlineTriggers = false);
+  // Draws one frame on the renderer's target, which is `frame.width` by the reference height.
+  void Paint(const Button* held = nullptr, bool outlineTriggers = false, const Frame& frame = {});
   TextPainter& text() { return text_; }
 
  private:

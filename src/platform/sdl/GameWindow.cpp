@@ -107,7 +107,8 @@ Vector2 GameWindow::FromWindow(float x, float y) const {
   // Mouse events come in window points; the viewport is in output pixels (high-DPI screens).
   const float sx = w > 0 ? static_cast<float>(outW) / w : 1,
               sy = h > 0 ? static_cast<float>(outH) / h : 1;
-  return WindowToReference(LetterboxViewport(outW, outH), x * sx, y * sy);
+  const Frame frame = FrameFor(outW, outH);
+  return WindowToReference(frame, FrameViewport(frame, outW, outH), x * sx, y * sy);
 }
 
 bool GameWindow::Handle(const SDL_Event& event) {
@@ -170,8 +171,10 @@ void GameWindow::HandleFinger(const SDL_TouchFingerEvent& finger) {
   if (finger.type != SDL_FINGERDOWN && (!fingerDown_ || finger.fingerId != finger_)) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const Vector2 at = WindowToReference(LetterboxViewport(w, h), finger.x * static_cast<float>(w),
-                                       finger.y * static_cast<float>(h));
+  const Frame frame = FrameFor(w, h);
+  const Vector2 at =
+      WindowToReference(frame, FrameViewport(frame, w, h), finger.x * static_cast<float>(w),
+                        finger.y * static_cast<float>(h));
   if (finger.type == SDL_FINGERDOWN) {
     fingerDown_ = true;
     finger_ = finger.fingerId;
@@ -185,14 +188,26 @@ void GameWindow::HandleFinger(const SDL_TouchFingerEvent& finger) {
 }
 
 void GameWindow::Present() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const Frame frame = FrameFor(w, h);
+  // A window wider than the reference screen gets a wider picture: more of the world.
+  if (int width = 0; SDL_QueryTexture(frame_.get(), nullptr, nullptr, &width, nullptr) == 0 &&
+                     width != frame.width) {
+    if (TexturePtr wider{SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, frame.width,
+                                           kReferenceHeight)})
+      frame_ = std::move(wider);
+  }
+  int width = kReferenceWidth;
+  SDL_QueryTexture(frame_.get(), nullptr, nullptr, &width, nullptr);
+  const Frame drawn = width == frame.width ? frame : Frame{};
   SDL_SetRenderTarget(renderer_, frame_.get());
-  canvas_->Paint(pointer_.held(), outlineTriggers_);
+  canvas_->Paint(pointer_.held(), outlineTriggers_, drawn);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const SDL_Rect viewport = LetterboxViewport(w, h);
+  const SDL_Rect viewport = FrameViewport(drawn, w, h);
   SDL_RenderCopy(renderer_, frame_.get(), nullptr, &viewport);
   SDL_RenderPresent(renderer_);
 }

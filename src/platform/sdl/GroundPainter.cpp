@@ -1,6 +1,7 @@
 #include "platform/sdl/GroundPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/Camera.h"
@@ -35,9 +36,10 @@ float Depth(const Camera& camera, Vector3 p) {
   return Vector3::Dot(t.forward(), p - t.position());
 }
 
-SDL_Vertex Projected(const Camera& camera, Vector3 at, SDL_FPoint uv, SDL_Color color) {
+SDL_Vertex Projected(const Frame& frame, const Camera& camera, Vector3 at, SDL_FPoint uv,
+                     SDL_Color color) {
   const Vector3 s = camera.WorldToScreenPoint(at);
-  return {ToTarget({s.x, s.y}), color, uv};
+  return {frame.ToTarget({s.x, s.y}), color, uv};
 }
 
 // One side of the screen, widened by a margin: what lies on the outer side is cut away.
@@ -47,10 +49,13 @@ struct Edge {
   bool keepBelow;
 };
 constexpr float kMargin = 64;
-constexpr Edge kScreenEdges[] = {{true, -kMargin, false},
-                                 {true, kReferenceWidth + kMargin, true},
-                                 {false, -kMargin, false},
-                                 {false, kReferenceHeight + kMargin, true}};
+
+std::array<Edge, 4> FrameEdges(const Frame& frame) {
+  return {{{true, -kMargin, false},
+           {true, static_cast<float>(frame.width) + kMargin, true},
+           {false, -kMargin, false},
+           {false, kReferenceHeight + kMargin, true}}};
+}
 
 std::vector<SDL_Vertex> Cut(const std::vector<SDL_Vertex>& polygon, const Edge& edge) {
   const auto side = [&edge](const SDL_Vertex& v) {
@@ -76,7 +81,8 @@ std::vector<SDL_Vertex> Cut(const std::vector<SDL_Vertex>& polygon, const Edge& 
 
 }  // namespace
 
-void GroundPainter::Draw(const World& world, const Camera& camera) {
+void GroundPainter::Draw(const World& world, const Camera& camera, const Frame& frame) {
+  frame_ = frame;
   DrawSky(camera);
   const Vector3 eye = camera.transform().position();
   const SDL_Color plain = ToSdl(Times(kPlainGround, camera.ambientLight));
@@ -105,7 +111,7 @@ void GroundPainter::DrawSky(const Camera& camera) {
   const Color sky = Times(camera.backgroundColor, camera.ambientLight);
   const SDL_Color top = ToSdl(Mix(sky, {0.1f, 0.2f, 0.45f, 1}, 0.25f));
   const SDL_Color low = ToSdl(Mix(sky, {1, 0.97f, 0.9f, 1}, 0.45f));
-  const float w = kReferenceWidth, h = kReferenceHeight;
+  const float w = static_cast<float>(frame_.width), h = kReferenceHeight;
   const SDL_Vertex v[] = {{{0, 0}, top, {0, 0}},       {{w, 0}, top, {0, 0}},
                           {{w, horizon}, low, {0, 0}}, {{0, horizon}, low, {0, 0}},
                           {{0, h}, low, {0, 0}},       {{w, h}, low, {0, 0}}};
@@ -159,17 +165,17 @@ void GroundPainter::AddPolygon(const Camera& camera, std::vector<Corner> polygon
     const Corner& a = polygon[i];
     const Corner& b = polygon[(i + 1) % polygon.size()];
     const float da = Depth(camera, a.at) - kNear, db = Depth(camera, b.at) - kNear;
-    if (da >= 0) kept.push_back(Projected(camera, a.at, a.uv, color));
+    if (da >= 0) kept.push_back(Projected(frame_, camera, a.at, a.uv, color));
     if ((da >= 0) != (db >= 0)) {
       const float s = da / (da - db);
-      kept.push_back(Projected(camera, a.at + (b.at - a.at) * s,
+      kept.push_back(Projected(frame_, camera, a.at + (b.at - a.at) * s,
                                {a.uv.x + (b.uv.x - a.uv.x) * s, a.uv.y + (b.uv.y - a.uv.y) * s},
                                color));
     }
   }
   // Points just past the near plane land far off the screen, where the rasteriser loses
   // precision: the polygon is cut to a margin around the screen first.
-  for (const Edge& edge : kScreenEdges) kept = Cut(kept, edge);
+  for (const Edge& edge : FrameEdges(frame_)) kept = Cut(kept, edge);
   // The renderer refuses a whole batch over one texture coordinate a rounding step outside.
   for (SDL_Vertex& v : kept) v.tex_coord = {Clamp01(v.tex_coord.x), Clamp01(v.tex_coord.y)};
   for (size_t i = 1; i + 1 < kept.size(); ++i)

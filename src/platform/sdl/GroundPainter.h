@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/sdl/ScreenSpace.h"
 
 namespace engine {
 class Camera;
@@ -24,7 +25,7 @@ class GroundPainter {
  public:
   GroundPainter(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), art_(&art) {}
 
-  void Draw(const World& world, const Camera& camera);
+  void Draw(const World& world, const Camera& camera, const Frame& frame);
 
  private:
   struct Corner {
@@ -42,6 +43,7 @@ class GroundPainter {
   SDL_Renderer* renderer_;
   ArtLibrary* art_;
   std::vector<SDL_Vertex> vertices_;
+  Frame frame_;
 };
 
 }  // namespace engine::sdl

@@ -29,10 +29,14 @@ SDL_Color ToSdl(Color c, float dim = 1) {
   return {byte(c.r * dim), byte(c.g * dim), byte(c.b * dim), byte(c.a)};
 }
 
-SDL_Rect TargetBox(const Rect& r) {
-  return {static_cast<int>(std::lround(r.x)),
-          static_cast<int>(std::lround(kReferenceHeight - r.y - r.height)),
-          static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+// An element that spans the whole reference screen (a cover, a fade, a backdrop) spans the
+// whole frame, so nothing of the world shows beside it.
+SDL_Rect TargetBox(const Rect& r, const Frame& frame) {
+  const auto y = static_cast<int>(std::lround(kReferenceHeight - r.y - r.height));
+  const auto h = static_cast<int>(std::lround(r.height));
+  if (r.x <= 0 && r.x + r.width >= kReferenceWidth) return {0, y, frame.width, h};
+  return {static_cast<int>(std::lround(r.x + frame.originX)), y,
+          static_cast<int>(std::lround(r.width)), h};
 }
 
 int PixelSize(float fontSize, const GameObject& go) {
@@ -55,8 +59,9 @@ SDL_Rect TextPlace(SDL_Rect box) {
   return {box.x + margin, box.y, box.w - 2 * margin, box.h};
 }
 
-void InterfacePainter::Draw(const World& world, const Button* held) {
+void InterfacePainter::Draw(const World& world, const Button* held, const Frame& frame) {
   now_ = world.unscaledTime();
+  frame_ = frame;
   for (const RectTransform* rect : world.FindObjectsOfType<RectTransform>())
     DrawElement(*rect, held);
   for (const FloatingJoystick* joystick : world.FindObjectsOfType<FloatingJoystick>())
@@ -66,7 +71,7 @@ void InterfacePainter::Draw(const World& world, const Button* held) {
 void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held) {
   const GameObject& go = rect.gameObject();
   if (HiddenByAnimator(go)) return;
-  const SDL_Rect box = TargetBox(rect.screenRect());
+  const SDL_Rect box = TargetBox(rect.screenRect(), frame_);
   // Mirrored by a negative x scale or by a half turn about the vertical axis.
   const Transform& t = go.transform();
   const bool mirrored = (t.localRotation() * Vector3{1, 0, 0}).x * t.localScale().x < 0;
@@ -138,9 +143,10 @@ void InterfacePainter::DrawPortrait(const Portrait& portrait, SDL_Rect box, bool
 }
 
 void InterfacePainter::DrawJoystick(const FloatingJoystick& joystick) {
-  const SDL_FPoint base = ToTarget(joystick.basePosition());
+  const SDL_FPoint base = frame_.ToTarget(joystick.basePosition());
   FillCircle(base, joystick.handleRange, {255, 255, 255, 60});
-  FillCircle(ToTarget(joystick.knobPosition()), joystick.handleRange * 0.45f, {255, 255, 255, 170});
+  FillCircle(frame_.ToTarget(joystick.knobPosition()), joystick.handleRange * 0.45f,
+             {255, 255, 255, 170});
 }
 
 void InterfacePainter::FillCircle(SDL_FPoint center, float radius, SDL_Color color) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Object.h"
+#include "platform/sdl/ScreenSpace.h"
 
 namespace engine {
 class Button;
@@ -33,7 +34,7 @@ class InterfacePainter {
       : renderer_(renderer), art_(&art), text_(&text) {}
 
   // `held` is the button under a press in progress, drawn pressed.
-  void Draw(const World& world, const Button* held);
+  void Draw(const World& world, const Button* held, const Frame& frame = {});
 
  private:
   void DrawElement(const RectTransform& rect, const Button* held);
@@ -47,6 +48,7 @@ class InterfacePainter {
   ArtLibrary* art_;
   TextPainter* text_;
   double now_ = 0;  // unscaled seconds of the frame being drawn
+  Frame frame_;
 };
 
 }  // namespace engine::sdl

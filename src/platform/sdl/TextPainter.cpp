@@ -20,11 +20,6 @@ bool IsNeutral(char32_t c) {
   return c == ' ' || c == '!' || (c >= ',' && c <= '.') || (c >= '0' && c <= ':');
 }
 
-// The Latin face draws Latin letters and the ASCII signs the Arabic face lacks ("*", "#", "(").
-bool FromLatinFace(char32_t c) {
-  return c < 0x80 || IsLatinLetter(c);
-}
-
 // Lines of the Arabic face stand twice its size apart, too far for the interface's boxes.
 constexpr float kLineHeight = 1.6f;  // in pixel sizes
 
@@ -70,13 +65,20 @@ int AlignedX(TextAlignment alignment, int width, int space) {
 
 }  // namespace
 
+// The Latin face draws Latin letters and the signs the Arabic face lacks: ASCII ones ("*",
+// "#", "(") and the general punctuation past the hyphens (dashes, curly quotes, "…").
+bool DrawnWithLatinFace(char32_t c) {
+  return c < 0x80 || IsLatinLetter(c) ||
+         (c >= 0x2012 && c <= 0x205E && c != 0x204F && (c < 0x202A || c > 0x202E));
+}
+
 std::vector<TextPainter::Piece> TextPainter::Pieces(const TextRun& run) {
   std::vector<Piece> pieces;
   std::u32string current;
   int latin = -1;  // unknown until the first letter
   for (char32_t c : run.text) {
     if (!IsNeutral(c)) {
-      const int isLatin = FromLatinFace(c);
+      const int isLatin = DrawnWithLatinFace(c);
       if (latin >= 0 && isLatin != latin) {
         pieces.push_back({Utf32ToUtf8(current), latin == 1});
         current.clear();

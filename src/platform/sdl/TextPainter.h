@@ -35,6 +35,9 @@ struct TextStyle {
   auto operator<=>(const TextStyle&) const = default;
 };
 
+// Whether a letter is drawn with the Latin face rather than the Arabic one.
+bool DrawnWithLatinFace(char32_t c);
+
 // Sets text into white pictures (tinted when drawn): each run is shaped in its own direction
 // and script, and the lines are stacked and aligned in the box. Pictures are kept while they
 // are drawn every frame, so a text is set again only when it changes.

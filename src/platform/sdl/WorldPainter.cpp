@@ -29,10 +29,10 @@ constexpr SDL_Color kBackdrop{24, 26, 34, 255};
 constexpr SDL_Color kQuestRing{255, 204, 40, 255};
 constexpr SDL_Color kTriggerLine{60, 255, 120, 255};
 
-std::optional<SDL_FPoint> Project(const Camera& camera, Vector3 world) {
+std::optional<SDL_FPoint> Project(const Frame& frame, const Camera& camera, Vector3 world) {
   const Vector3 s = camera.WorldToScreenPoint(world);
   if (s.z <= kNear) return std::nullopt;
-  return ToTarget({s.x, s.y});
+  return frame.ToTarget({s.x, s.y});
 }
 
 SDL_Color Shade(SDL_Color c, float f) {
@@ -53,22 +53,22 @@ SDL_Color Lit(SDL_Color c, Color light) {
 }
 
 // Two triangles of a projected quad; nothing when a corner is behind the camera.
-void AddQuad(const Camera& camera, const std::array<Vector3, 4>& corners, SDL_Color color,
-             std::vector<SDL_Vertex>& out) {
+void AddQuad(const Frame& frame, const Camera& camera, const std::array<Vector3, 4>& corners,
+             SDL_Color color, std::vector<SDL_Vertex>& out) {
   std::array<SDL_FPoint, 4> p;
   for (size_t i = 0; i < 4; ++i) {
-    const auto projected = Project(camera, corners[i]);
+    const auto projected = Project(frame, camera, corners[i]);
     if (!projected) return;
     p[i] = *projected;
   }
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({p[i], color, {0, 0}});
 }
 
-void DrawLines(SDL_Renderer* r, const Camera& camera, const std::vector<Vector3>& points,
-               SDL_Color color) {
+void DrawLines(SDL_Renderer* r, const Frame& frame, const Camera& camera,
+               const std::vector<Vector3>& points, SDL_Color color) {
   SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
   for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const auto a = Project(camera, points[i]), b = Project(camera, points[i + 1]);
+    const auto a = Project(frame, camera, points[i]), b = Project(frame, camera, points[i + 1]);
     if (a && b) SDL_RenderDrawLineF(r, a->x, a->y, b->x, b->y);
   }
 }
@@ -121,13 +121,14 @@ Gait GaitOf(const World& world, const GameObject& go) {
 
 }  // namespace
 
-void WorldPainter::Draw(const World& world, bool outlineTriggers) {
+void WorldPainter::Draw(const World& world, bool outlineTriggers, const Frame& frame) {
+  frame_ = frame;
   const Camera* camera = world.activeCamera();
   std::vector<Item> items = camera ? Collect(world, *camera) : std::vector<Item>{};
   SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
   SDL_RenderClear(renderer_);
   if (items.empty()) return;
-  ground_.Draw(world, *camera);
+  ground_.Draw(world, *camera, frame);
   DrawQuestPlaces(world, *camera);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -158,7 +159,8 @@ std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world,
 void WorldPainter::DrawGroundRing(const Camera& camera, Vector3 center, float radius,
                                   SDL_Color color) {
   for (float r = radius * 0.9f; r <= radius; r += radius * 0.025f)
-    DrawLines(renderer_, camera, Circle(center, Vector3::Right(), Vector3::Forward(), r), color);
+    DrawLines(renderer_, frame_, camera, Circle(center, Vector3::Right(), Vector3::Forward(), r),
+              color);
 }
 
 // A warm glow on the ground with a ring round it and a second ring that swells and fades, so
@@ -180,13 +182,13 @@ void WorldPainter::DrawQuestPlaces(const World& world, const Camera& camera) {
 
 void WorldPainter::FillGroundEllipse(const Camera& camera, Vector3 centre, float across, float deep,
                                      SDL_Color color) {
-  const auto middle = Project(camera, centre);
+  const auto middle = Project(frame_, camera, centre);
   if (!middle) return;
   std::vector<SDL_Vertex> fan;
   const std::vector<Vector3> rim =
       Circle(centre, Vector3::Right() * across, Vector3::Forward() * deep, 1);
   for (size_t i = 0; i + 1 < rim.size(); ++i) {
-    const auto a = Project(camera, rim[i]), b = Project(camera, rim[i + 1]);
+    const auto a = Project(frame_, camera, rim[i]), b = Project(frame_, camera, rim[i + 1]);
     if (!a || !b) return;
     fan.push_back({*middle, color, {0, 0}});
     fan.push_back({*a, color, {0, 0}});
@@ -201,8 +203,9 @@ void WorldPainter::DrawFootShadow(const Camera& camera, Vector3 foot, float widt
   const SDL_Color dark{0, 0, 0, 80}, clear{0, 0, 0, 0};
   foot.y = 0.01f;
   const Vector3 half = Vector3::Right() * (width / 2), out = Vector3::Forward() * -kReach;
-  const auto a = Project(camera, foot - half), b = Project(camera, foot + half);
-  const auto c = Project(camera, foot + half + out), d = Project(camera, foot - half + out);
+  const auto a = Project(frame_, camera, foot - half), b = Project(frame_, camera, foot + half);
+  const auto c = Project(frame_, camera, foot + half + out),
+             d = Project(frame_, camera, foot - half + out);
   if (!a || !b || !c || !d) return;
   const SDL_Vertex v[] = {
       {*a, dark, {0, 0}}, {*b, dark, {0, 0}}, {*c, clear, {0, 0}}, {*d, clear, {0, 0}}};
@@ -240,7 +243,8 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
   else
     DrawFootShadow(camera, foot, width);
   const Vector3 lifted = foot + Vector3{0, gait.bob, 0};
-  const auto base = Project(camera, lifted), top = Project(camera, lifted + Vector3{0, height, 0});
+  const auto base = Project(frame_, camera, lifted),
+             top = Project(frame_, camera, lifted + Vector3{0, height, 0});
   if (!base || !top) return;
   const float pixelHeight = base->y - top->y, pixelWidth = pixelHeight * width / height;
   const SDL_FRect at{base->x - pixelWidth / 2, top->y, pixelWidth, pixelHeight};
@@ -261,9 +265,9 @@ void WorldPainter::DrawPointer(const Camera& camera, const Renderer& renderer,
                                SDL_Texture* texture) {
   const Transform& t = renderer.transform();
   const float size = kFigureHeight * 0.5f * std::abs(t.lossyScale().y);
-  const auto at = Project(camera, t.position());
-  const auto ahead = Project(camera, t.position() + t.forward());
-  const auto above = Project(camera, t.position() + Vector3{0, size, 0});
+  const auto at = Project(frame_, camera, t.position());
+  const auto ahead = Project(frame_, camera, t.position() + t.forward());
+  const auto above = Project(frame_, camera, t.position() + Vector3{0, size, 0});
   if (!at || !ahead || !above) return;
   const float pixels = std::max(at->y - above->y, 1.0f);
   const double degrees = std::atan2(ahead->y - at->y, ahead->x - at->x) * 180 / std::numbers::pi;
@@ -294,7 +298,7 @@ void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
     const Vector3 normal = shape.rotation * f.normal;
     const Vector3 middle = (c[f.corners[0]] + c[f.corners[2]]) * 0.5f;
     if (Vector3::Dot(normal, eye - middle) <= 0) continue;
-    AddQuad(camera, {c[f.corners[0]], c[f.corners[1]], c[f.corners[2]], c[f.corners[3]]},
+    AddQuad(frame_, camera, {c[f.corners[0]], c[f.corners[1]], c[f.corners[2]], c[f.corners[3]]},
             Lit(Shade({150, 140, 130, 255}, f.light), camera.ambientLight), vertices);
   }
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
@@ -307,16 +311,17 @@ void WorldPainter::DrawTriggers(const World& world, const Camera& camera) {
     if (!collider->isTrigger) continue;
     const Shape shape = collider->WorldShape();
     if (shape.kind == Shape::Kind::Sphere) {
-      DrawLines(renderer_, camera,
+      DrawLines(renderer_, frame_, camera,
                 Circle(shape.center, Vector3::Right(), Vector3::Forward(), shape.radius),
                 kTriggerLine);
-      DrawLines(renderer_, camera, Circle(shape.center, right, up, shape.radius), kTriggerLine);
+      DrawLines(renderer_, frame_, camera, Circle(shape.center, right, up, shape.radius),
+                kTriggerLine);
       continue;
     }
     const std::array<Vector3, 8> c = BoxCorners(shape);
     for (int i = 0; i < 8; ++i)
       for (int bit : {1, 2, 4})
-        if (!(i & bit)) DrawLines(renderer_, camera, {c[i], c[i | bit]}, kTriggerLine);
+        if (!(i & bit)) DrawLines(renderer_, frame_, camera, {c[i], c[i | bit]}, kTriggerLine);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Math.h"
 #include "platform/sdl/GroundPainter.h"
+#include "platform/sdl/ScreenSpace.h"
 
 namespace engine {
 class BoxCollider;
@@ -27,7 +28,7 @@ class WorldPainter {
   WorldPainter(SDL_Renderer* renderer, ArtLibrary& art)
       : renderer_(renderer), art_(&art), ground_(renderer, art) {}
 
-  void Draw(const World& world, bool outlineTriggers);
+  void Draw(const World& world, bool outlineTriggers, const Frame& frame = {});
 
  private:
   struct Item {
@@ -51,6 +52,7 @@ class WorldPainter {
   SDL_Renderer* renderer_;
   ArtLibrary* art_;
   GroundPainter ground_;
+  Frame frame_;
 };
 
 }  // namespace engine::sdl

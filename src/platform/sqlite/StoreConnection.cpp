@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <system_error>
 
@@ -29,12 +28,18 @@ bool UseWriteAheadLog(sqlite3* db) {
          ExecSqlite(db, "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=0");
 }
 
+bool Plain(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+         c == '-' || c == '_' || c == '.' || c == '~';
+}
+
 // A file name as an SQLite URI: every byte but the plain ones percent-encoded.
 std::string FileUri(const fs::path& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
   std::string uri = "file:";
-  for (const unsigned char c : fs::absolute(path).string()) {
-    const bool plain = std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
-    if (plain) {
+  for (const unsigned char c : (ec ? path : absolute).string()) {
+    if (Plain(c)) {
       uri += static_cast<char>(c);
     } else {
       char escaped[4];

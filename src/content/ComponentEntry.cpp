@@ -1,4 +1,4 @@
-#include "content/ComponentSpec.h"
+#include "content/ComponentEntry.h"
 
 namespace content {
 

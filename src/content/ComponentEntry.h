@@ -25,13 +25,13 @@ struct FieldSet {
 };
 
 // One designer component attached to a scene object: {"type": "ShowObject", ...fields}.
-struct ComponentSpec : FieldSet {
+struct ComponentEntry : FieldSet {
   std::string type;
   std::map<std::string, std::vector<FieldSet>, std::less<>> records;
 };
 
 // An interface element in place of a world object: position's x and y are its screen point.
-struct WidgetSpec {
+struct WidgetEntry {
   engine::Vector2 size{200, 100};
   std::array<float, 4> color{1, 1, 1, 0};
   std::string text;
