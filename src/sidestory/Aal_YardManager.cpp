@@ -22,6 +22,8 @@ void Aal_YardManager::Start() {
   engine::Store& store = world().store();
   const auto self = engine::Ref<Aal_YardManager>(this);
   const New_QuestData* quest = CurrentQuest();
+  // Points show only once their step comes: an early tap would walk off mid-dialogue.
+  ShowOnlyButton(-1);
   if (store.GetInt(kYardHasLoadedKey, 0) != 0) {
     store.SetInt(kYardHasLoadedKey, 1);
     store.Flush();
@@ -30,7 +32,6 @@ void Aal_YardManager::Start() {
     });
     return;
   }
-  ShowOnlyButton(-1);
   PlayDialogues(quest ? quest->yardDialogues : std::nullopt, [self] {
     if (self) self->FirstVisitStep();
   });

@@ -111,8 +111,12 @@ TEST_F(HauntedHouse, FirstYardVisitShowsNoPointAndReturnsToTheTownWithTheNextQue
 TEST_F(HauntedHouse, ReturnVisitShowsPointZeroOnlyAndWalksIntoTheHouse) {
   OpenYard(41, 1);
   town.store.SetInt("currentQuestIndex", 42);  // as the end-part cut leaves it
-  ASSERT_TRUE(TapThroughDialogue());
   Aal_YardManager& yard = *Aal_YardManager::Instance;
+  // No point to tap while the visit's opening lines play: a tap would walk off before the
+  // quest the cut moved on to becomes current.
+  EXPECT_TRUE(DialogueOpen());
+  EXPECT_EQ(Shown(yard), (std::vector<bool>{false, false}));
+  ASSERT_TRUE(TapThroughDialogue());
   EXPECT_EQ(Shown(yard), (std::vector<bool>{true, false}));
   EXPECT_EQ(New_QuestManager::Instance->currentQuest, New_QuestManager::Instance->quests[42]);
   EXPECT_FALSE(JoystickShown());
