@@ -2,10 +2,9 @@
 """Writes the interface's pictures in the game's one palette: deep indigo, turquoise tiles,
 gold and cream. Usage: python3 tools/art/interface.py [CONTENT_DIR]
 """
-import pathlib
-import sys
 
 from svg import document, path, poly, rect, vertical_gradient
+from svg import write_art
 
 INDIGO, INDIGO_DARK = "#25335a", "#18213d"
 TURQUOISE, GOLD, CREAM = "#2f9aa0", "#e8c15a", "#f3e6c8"
@@ -104,13 +103,5 @@ def menu_backdrop():
 ART = {"ui/menu_backdrop": menu_backdrop, "ui/dialogue_box": dialogue_box, "ui/button": button, "ui/panel": panel, "ui/coin": coin}
 
 
-def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "content") / "art"
-    for name, draw in ART.items():
-        out = root / (name + ".svg")
-        out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_text(draw())
-
-
 if __name__ == "__main__":
-    main()
+    write_art(ART)

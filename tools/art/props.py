@@ -3,11 +3,10 @@
 asks for, the lantern's parts) and the grave's flowers, in the town's ink style.
 Usage: python3 tools/art/props.py [CONTENT_DIR]
 """
-import pathlib
-import sys
 
 from svg import INK, document, ellipse, path, poly, radial_gradient, rect, shade, \
     vertical_gradient
+from svg import write_art
 
 S = 160  # every prop is drawn on a square
 
@@ -146,13 +145,5 @@ ART = {"props/flowers": flowers, "props/flower_bucket": flower_bucket, "props/gl
        "props/teapot": teapot, "props/note": note, "quests/default": quest_default}
 
 
-def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "content") / "art"
-    for name, draw in ART.items():
-        out = root / (name + ".svg")
-        out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_text(draw())
-
-
 if __name__ == "__main__":
-    main()
+    write_art(ART)

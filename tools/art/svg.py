@@ -1,5 +1,8 @@
 """Small helpers shared by the art scripts: one ink colour, shapes as SVG text."""
 
+import pathlib
+import sys
+
 INK = "#2b211c"
 
 
@@ -61,3 +64,13 @@ def radial_gradient(name, inner, outer, inner_opacity=1, outer_opacity=0):
             '<stop offset="0%%" stop-color="%s" stop-opacity="%g"/>'
             '<stop offset="100%%" stop-color="%s" stop-opacity="%g"/></radialGradient>'
             % (name, inner, inner_opacity, outer, outer_opacity))
+
+
+def write_art(art):
+    """Writes each picture of `art` (name: drawing function) under the content folder named
+    on the command line (default: content)."""
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "content") / "art"
+    for name, draw in art.items():
+        out = root / (name + ".svg")
+        out.parent.mkdir(parents=True, exist_ok=True)
+        out.write_text(draw())

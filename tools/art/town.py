@@ -5,12 +5,11 @@ props and the ground tiles, all in the portraits' ink-and-flat-colour style.
 A building's picture is drawn at U pixels per world unit, so its size is its blocker's.
 Usage: python3 tools/art/town.py [CONTENT_DIR]
 """
-import pathlib
 import random
-import sys
 
 from svg import INK, document, ellipse, mix, path, poly, radial_gradient, rect, shade, \
     vertical_gradient
+from svg import write_art
 
 U = 48  # pixels per world unit
 
@@ -789,13 +788,5 @@ ART = {
 }
 
 
-def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "content") / "art"
-    for name, draw in ART.items():
-        out = root / (name + ".svg")
-        out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_text(draw())
-
-
 if __name__ == "__main__":
-    main()
+    write_art(ART)
