@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                    QuestsWith(kValidTail + ", \"coinRequirement\": \"دویست سکهٔ طلا برای گل\""),
                    "quests.json:2:52: /0/coinRequirement: expected a whole number, found "
                    "\"دویست سکهٔ طلا برای گ..."},
+        BrokenFile{"LineBreakInAKey", "quests.json",
+                   QuestsWith(kValidTail + ", \"a\\nb\": 1"),
+                   "quests.json:2:33: /0/a\\nb: expected a known field, found \"a\\nb\""},
         BrokenFile{"FractionForWholeNumber", "quests.json",
                    QuestsWith(kValidTail + ", \"coinRequirement\": 2.5"),
                    "quests.json:2:52: /0/coinRequirement: expected a whole number, found 2.5"},
