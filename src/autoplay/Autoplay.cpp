@@ -17,7 +17,8 @@
 namespace autoplay {
 namespace {
 
-constexpr double kMonologueDelay = 1.5;  // the walking monologue starts after this
+constexpr double kMonologueDelay = 1.5;      // the walking monologue starts after this
+constexpr double kPointSettleSeconds = 0.5;  // a haunted house's point waits this long
 
 std::string LoadedScenes(const engine::World& world) {
   std::string names;
@@ -187,24 +188,34 @@ bool Autoplay::ActInDialogue() {
   return true;
 }
 
-// The haunted house's scenes take taps on their points; nothing else moves there.
+// The haunted house's scenes take taps on their points; nothing else moves there. A point is
+// tapped once it has stood a moment with no dialogue open: one shown as a scene opens may
+// belong to a step that has not begun.
 bool Autoplay::ActInHauntedHouse() {
   const AalSceneManager* managers[] = {Aal_YardManager::Instance, Aal_HomeManager::Instance};
+  const engine::GameObject* shown = nullptr;
   bool inside = false;
   for (const AalSceneManager* manager : managers) {
     if (!manager) continue;
     inside = true;
-    for (const engine::Ref<engine::GameObject>& point : manager->nextButtons) {
-      const engine::Camera* camera = world_->activeCamera();
-      if (!point || !point->activeInHierarchy() || !camera || finger_.busy()) continue;
-      const engine::Vector3 at = camera->WorldToScreenPoint(point->transform().position());
-      if (at.z <= 0 || world_->unscaledTime() < nextAction_) continue;
-      finger_.Tap({at.x, at.y});
-      nextAction_ = world_->unscaledTime() + kPressGap;
-    }
+    for (const engine::Ref<engine::GameObject>& point : manager->nextButtons)
+      if (point && point->activeInHierarchy()) shown = point.get();
   }
-  if (inside) finger_.Release();
-  return inside;
+  if (!inside) return false;
+  finger_.Release();
+  const double now = world_->unscaledTime();
+  const engine::Camera* camera = world_->activeCamera();
+  if (!shown || !camera) {
+    pointReadyAt_ = -1;
+    return true;
+  }
+  if (pointReadyAt_ < 0) pointReadyAt_ = now + kPointSettleSeconds;
+  const engine::Vector3 at = camera->WorldToScreenPoint(shown->transform().position());
+  if (at.z <= 0 || now < pointReadyAt_ || now < nextAction_ || finger_.busy()) return true;
+  finger_.Tap({at.x, at.y});
+  nextAction_ = now + kPressGap;
+  pointReadyAt_ = -1;
+  return true;
 }
 
 bool Autoplay::InTown() const {

@@ -99,8 +99,9 @@ class Autoplay {
   engine::Vector3 pathTarget_;
   engine::Vector3 lastPosition_;
   double movedAt_ = 0;
-  bool leaving_ = false;     // stepping out of the quest place to walk in again
-  double pressedAt_ = -100;  // when a quest button was last pressed
+  bool leaving_ = false;      // stepping out of the quest place to walk in again
+  double pressedAt_ = -100;   // when a quest button was last pressed
+  double pointReadyAt_ = -1;  // when the haunted house's shown point may be tapped
 };
 
 }  // namespace autoplay

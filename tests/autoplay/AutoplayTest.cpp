@@ -81,11 +81,40 @@ TEST(Autoplay, PlaysANewGameToTheEnding) {
   EXPECT_EQ(town.world.activeScene()->name(), scenes::kMenu);
   EXPECT_EQ(town.questIndex(), static_cast<int>(town.content().quests.size()));
   const std::string& text = run.out.str();
-  for (const New_QuestData& quest : town.content().quests)
-    EXPECT_NE(text.find(": " + quest.questName + "\n"), std::string::npos) << quest.questName;
+  const auto& quests = town.content().quests;
+  for (std::size_t i = 0; i < quests.size(); ++i) {
+    const New_QuestData& q = quests[i];
+    EXPECT_NE(text.find(": " + q.questName + "\n"), std::string::npos) << q.questName;
+    // Every line the story plays is in the transcript; the interior passes quests 42 to 44
+    // without their town opening, and a player with coins never hears the shortage.
+    const bool inTown = i < 42 || i + 1 == quests.size();
+    for (const auto* list : {inTown ? &q.beforeBuyDialogues : nullptr, &q.afterBuyDialogues,
+                             &q.yardDialogues, &q.innerDialogues, &q.aalHomeInnerDialogue}) {
+      if (!list || !*list) continue;
+      for (const Vorra_DialogueData* dialogue : **list)
+        for (const DialogueDetails& line : dialogue->dialogueDetails)
+          EXPECT_NE(text.find(line.dialogueText), std::string::npos)
+              << "quest " << i << ": " << line.dialogueText;
+    }
+  }
   EXPECT_NE(text.find("[Market]"), std::string::npos);
   EXPECT_NE(text.find("[Gameplay + Home_Yard]"), std::string::npos);
   EXPECT_NE(text.find("[Gameplay + Home_Aal]"), std::string::npos);
+}
+
+// Short of the price, the bot earns at the work place's circles and then pays.
+TEST(Autoplay, EarnsAtTheWorkPlaceWhenShort) {
+  Town town;
+  SaveAt(town, 7);
+  town.store.SetInt("IsFirstTime", 1);  // no starting grant: this is a game under way
+  town.store.SetInt("Coins", 0);
+  town.OpenTownAt(7);
+  BotRun run(town);
+  while (town.questIndex() < 8 && !run.Play(1) && town.world.unscaledTime() < 900) {
+  }
+  ASSERT_EQ(town.questIndex(), 8) << run.out.str();
+  EXPECT_GE(town.store.GetInt("Coins"), 0);
+  EXPECT_NE(run.out.str().find("== quest 8"), std::string::npos);
 }
 
 // A quest the player cannot finish: the bot stops, says why and shows where it was.
