@@ -1,41 +1,19 @@
 // What the SQLite store adds to the contract: failed flushes, and checkpoints kept out of them.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "platform/Log.h"
 #include "platform/sqlite/OpenSqliteStore.h"
+#include "store/FullDisk.h"
 #include "store/TempFolder.h"
 
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
-
-// While alive, no file of this process can grow past a byte: every write fails, as on a
-// full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = saved_;
-    full.rlim_cur = 1;
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 class SqliteStoreTest : public testing::Test {
  protected:

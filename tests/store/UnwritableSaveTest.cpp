@@ -3,10 +3,8 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,6 +13,7 @@
 
 #include "platform/Log.h"
 #include "platform/sqlite/OpenSqliteStore.h"
+#include "store/FullDisk.h"
 #include "store/TempFolder.h"
 
 namespace engine {
@@ -125,26 +124,6 @@ TEST(UnwritableSave, AnUnreadableFileIsLeftAsItIs) {
   fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadBytes(save), bytes);
 }
-
-// While alive, no file of this process can grow past a byte, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = saved_;
-    full.rlim_cur = 1;
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 // A full disk at start-up: the sound save is left as it is, the session starts without it,
 // and once there is room again the game goes on from the save.
