@@ -15,6 +15,11 @@ void BuildMenu(engine::Scene& scene, const content::Content& content,
   scene.CreateObject("persianLang").AddComponent<Quenno::PersianLang>();
   engine::GameObject& coins = parts.Widget("coinText", {240, 80});
   coins.AddComponent<CoinManager>()._coinText = &coins.AddComponent<engine::Text>();
+  auto& title = parts.Widget("gameTitle", {1400, 160}, {960, 800}).AddComponent<engine::RtlText>();
+  title.SetText(parts.Label("gameTitle"));
+  title.alignment = engine::TextAlignment::Center;
+  title.fontSize = 96;
+  title.color = {1, 0.86f, 0.55f, 1};
   engine::Button& start = LabelledButton(parts, "startButton", {480, 140}, {960, 420});
   if (!saveNotice.empty()) {
     auto& notice =
