@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr engine::Color kPaper{0.96f, 0.92f, 0.8f, 0.97f};
+constexpr engine::Color kPaper{0.96f, 0.92f, 0.8f, 1};
 constexpr engine::Color kInk{0.2f, 0.14f, 0.08f, 1};
 
 engine::RtlText& InkText(const SceneParts& parts, std::string_view name, engine::Vector2 size,
