@@ -6,7 +6,6 @@
 
 #include "platform/Camera.h"
 #include "platform/Renderer.h"
-#include "platform/World.h"
 #include "platform/sdl/ArtLibrary.h"
 #include "platform/sdl/ScreenSpace.h"
 
@@ -81,7 +80,8 @@ std::vector<SDL_Vertex> Cut(const std::vector<SDL_Vertex>& polygon, const Edge& 
 
 }  // namespace
 
-void GroundPainter::Draw(const World& world, const Camera& camera, const Frame& frame) {
+void GroundPainter::Draw(const std::vector<const Renderer*>& patches, const Camera& camera,
+                         const Frame& frame) {
   frame_ = frame;
   DrawSky(camera);
   const Vector3 eye = camera.transform().position();
@@ -93,8 +93,7 @@ void GroundPainter::Draw(const World& world, const Camera& camera, const Frame& 
               {{eye.x - kFar, 0, eye.z + kFar}, {0, 0}}},
              plain);
   Flush(nullptr);
-  for (const Renderer* r : world.FindObjectsOfType<Renderer>())
-    if (r->groundTile > 0) DrawPatch(camera, *r);
+  for (const Renderer* r : patches) DrawPatch(camera, *r);
 }
 
 // Deeper blue overhead, paler toward the horizon, where the ground takes over.

@@ -125,10 +125,12 @@ void WorldPainter::Draw(const World& world, bool outlineTriggers, const Frame& f
   frame_ = frame;
   const Camera* camera = world.activeCamera();
   std::vector<Item> items = camera ? Collect(world, *camera) : std::vector<Item>{};
-  SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
-  SDL_RenderClear(renderer_);
-  if (items.empty()) return;
-  ground_.Draw(world, *camera, frame);
+  if (items.empty()) {
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  ground_.Draw(patches_, *camera, frame, kBackdrop);
   DrawQuestPlaces(world, *camera);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -141,12 +143,16 @@ void WorldPainter::Draw(const World& world, bool outlineTriggers, const Frame& f
   if (outlineTriggers) DrawTriggers(world, *camera);
 }
 
-std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world,
-                                                      const Camera& camera) const {
+std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world, const Camera& camera) {
   std::vector<Item> items;
+  patches_.clear();
   for (const Renderer* r : world.FindObjectsOfType<Renderer>()) {
+    if (r->groundTile > 0) {
+      patches_.push_back(r);
+      continue;
+    }
     const float depth = camera.WorldToScreenPoint(r->transform().position()).z;
-    if (depth > kNear && r->groundTile <= 0) items.push_back({depth, r, nullptr});
+    if (depth > kNear) items.push_back({depth, r, nullptr});
   }
   for (const BoxCollider* box : world.FindObjectsOfType<BoxCollider>()) {
     if (box->isTrigger || box->GetComponent<Renderer>()) continue;
