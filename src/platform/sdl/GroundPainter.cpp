@@ -115,7 +115,7 @@ void GroundPainter::DrawSky(const Camera& camera) {
                           {{w, horizon}, low, {0, 0}}, {{0, horizon}, low, {0, 0}},
                           {{0, h}, low, {0, 0}},       {{w, h}, low, {0, 0}}};
   const int order[] = {0, 1, 2, 0, 2, 3, 3, 2, 5, 3, 5, 4};
-  SDL_RenderGeometry(renderer_, nullptr, v, 6, order, 12);
+  triangles_.Draw(nullptr, false, v, 6, order, 12);
 }
 
 void GroundPainter::DrawPatch(const Camera& camera, const Renderer& renderer) {
@@ -182,9 +182,8 @@ void GroundPainter::AddPolygon(const Camera& camera, std::vector<Corner> polygon
 }
 
 void GroundPainter::Flush(SDL_Texture* texture) {
-  if (!vertices_.empty())
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       nullptr, 0);
+  triangles_.Draw(texture, art_->IsOpaque(texture), vertices_.data(),
+                  static_cast<int>(vertices_.size()));
   vertices_.clear();
 }
 

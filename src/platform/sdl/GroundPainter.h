@@ -6,6 +6,7 @@
 
 #include "platform/Math.h"
 #include "platform/sdl/ScreenSpace.h"
+#include "platform/sdl/TrianglePainter.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +23,7 @@ class ArtLibrary;
 // aligned; every piece is cut at the camera's near plane, so one quad spans any distance.
 class GroundPainter {
  public:
-  GroundPainter(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), art_(&art) {}
+  GroundPainter(SDL_Renderer* renderer, ArtLibrary& art) : art_(&art), triangles_(renderer) {}
 
   void Draw(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame);
 
@@ -39,8 +40,8 @@ class GroundPainter {
   void AddPolygon(const Camera& camera, std::vector<Corner> polygon, SDL_Color color);
   void Flush(SDL_Texture* texture);
 
-  SDL_Renderer* renderer_;
   ArtLibrary* art_;
+  TrianglePainter triangles_;
   std::vector<SDL_Vertex> vertices_;
   Frame frame_;
 };

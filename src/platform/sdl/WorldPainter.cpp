@@ -200,7 +200,7 @@ void WorldPainter::FillGroundEllipse(const Camera& camera, Vector3 centre, float
     fan.push_back({*a, color, {0, 0}});
     fan.push_back({*b, color, {0, 0}});
   }
-  SDL_RenderGeometry(renderer_, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+  triangles_.Draw(nullptr, false, fan.data(), static_cast<int>(fan.size()));
 }
 
 // A building darkens the ground along its front, fading away from the wall.
@@ -216,7 +216,7 @@ void WorldPainter::DrawFootShadow(const Camera& camera, Vector3 foot, float widt
   const SDL_Vertex v[] = {
       {*a, dark, {0, 0}}, {*b, dark, {0, 0}}, {*c, clear, {0, 0}}, {*d, clear, {0, 0}}};
   const int order[] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+  triangles_.Draw(nullptr, false, v, 4, order, 6);
 }
 
 // A soft patch on the ground under what stands on it: as wide as its picture, but never
@@ -307,8 +307,7 @@ void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
     AddQuad(frame_, camera, {c[f.corners[0]], c[f.corners[1]], c[f.corners[2]], c[f.corners[3]]},
             Lit(Shade({150, 140, 130, 255}, f.light), camera.ambientLight), vertices);
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     nullptr, 0);
+  triangles_.Draw(nullptr, false, vertices.data(), static_cast<int>(vertices.size()));
 }
 
 void WorldPainter::DrawTriggers(const World& world, const Camera& camera) {

@@ -7,6 +7,7 @@
 #include "platform/Math.h"
 #include "platform/sdl/GroundCache.h"
 #include "platform/sdl/ScreenSpace.h"
+#include "platform/sdl/TrianglePainter.h"
 
 namespace engine {
 class BoxCollider;
@@ -26,7 +27,7 @@ class ArtLibrary;
 class WorldPainter {
  public:
   WorldPainter(SDL_Renderer* renderer, ArtLibrary& art)
-      : renderer_(renderer), art_(&art), ground_(renderer, art) {}
+      : renderer_(renderer), art_(&art), ground_(renderer, art), triangles_(renderer) {}
 
   void Draw(const World& world, bool outlineTriggers, const Frame& frame = {});
 
@@ -53,6 +54,7 @@ class WorldPainter {
   SDL_Renderer* renderer_;
   ArtLibrary* art_;
   GroundCache ground_;
+  TrianglePainter triangles_;
   std::vector<const Renderer*> patches_;
   Frame frame_;
 };
