@@ -4,9 +4,26 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// Whether the vertices lie all beyond one edge of the view, with pixels to spare for the
+// renderer's rounding toward zero.
+bool OffTarget(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count) {
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer, &view);
+  const int w = view.w, h = view.h;
+  const auto all = [&](auto beyond) { return std::all_of(vertices, vertices + count, beyond); };
+  return all([](const SDL_Vertex& v) { return v.position.x < -2; }) ||
+         all([](const SDL_Vertex& v) { return v.position.y < -2; }) ||
+         all([w](const SDL_Vertex& v) { return v.position.x > static_cast<float>(w) + 2; }) ||
+         all([h](const SDL_Vertex& v) { return v.position.y > static_cast<float>(h) + 2; });
+}
+
+}  // namespace
+
 void TrianglePainter::Draw(SDL_Texture* texture, bool opaqueTexture, const SDL_Vertex* vertices,
                            int count, const int* indices, int indexCount) {
-  if (count <= 0) return;
+  if (count <= 0 || OffTarget(renderer_, vertices, count)) return;
   const bool opaque =
       (!texture || opaqueTexture) &&
       std::all_of(vertices, vertices + count, [](const SDL_Vertex& v) { return v.color.a == 255; });

@@ -5,9 +5,10 @@
 namespace engine::sdl {
 
 // Triangles as SDL_RenderGeometry draws them, only cheaper where that changes no pixel: what
-// is opaque throughout, texture and colours, is written without blending. The software
-// renderer blends each plain-coloured triangle through a picture of its own bounding box and
-// reads back every pixel of a blended texture; an opaque one is written straight.
+// lies wholly off the view is not sent, and what is opaque throughout, texture and colours,
+// is written without blending. The software renderer blends each plain-coloured triangle
+// through a picture of its own bounding box and reads back every pixel of a blended texture;
+// an opaque one is written straight.
 class TrianglePainter {
  public:
   explicit TrianglePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
