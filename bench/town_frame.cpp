@@ -1,11 +1,12 @@
 // One frame of the town as the player sees it: the world's step and the drawing of the world
-// and its interface with the software renderer, offscreen. Set TOWN_CONTENT_DIR to read
-// another content folder.
+// and its interface with the software renderer, offscreen, beside one full-screen opaque fill
+// measured in the same run. Set TOWN_CONTENT_DIR to read another content folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include "ScreenFill.h"
 #include "app/scenes/TownScenes.h"
 #include "content/ContentLoader.h"
 #include "flow/SceneNames.h"
@@ -99,5 +100,7 @@ void TownDrawingMoving(benchmark::State& state) {
 BENCHMARK(TownDrawingMoving)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK(FullScreenFill)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
