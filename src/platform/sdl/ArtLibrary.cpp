@@ -12,6 +12,7 @@ bool PlainPart(std::string_view part) {
          part.find_first_of(std::string_view("\\:\0", 3)) == std::string_view::npos;
 }
 
+// Whether every pixel of the picture is fully opaque: no alpha below 255, no colour key.
 bool Opaque(SDL_Surface& picture) {
   if (!SDL_ISPIXELFORMAT_ALPHA(picture.format->format) && !SDL_HasColorKey(&picture) &&
       !SDL_ISPIXELFORMAT_INDEXED(picture.format->format))

@@ -16,27 +16,27 @@ void Clear(SDL_Renderer* renderer, SDL_Color c) {
 void GroundCache::Draw(const std::vector<const Renderer*>& patches, const Camera& camera,
                        const Frame& frame, SDL_Color backdrop) {
   View view = ViewOf(patches, camera, frame, backdrop);
-  if (!Fits(view.width, view.height)) {
-    Clear(renderer_, backdrop);
-    ground_.Draw(patches, camera, frame);
-    return;
-  }
-  if (view != drawn_) {
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    drawn_.reset();
-    if (SDL_SetRenderTarget(renderer_, picture_.get()) == 0) {
-      Clear(renderer_, backdrop);
-      ground_.Draw(patches, camera, frame);
-      drawn_ = std::move(view);
-    }
-    SDL_SetRenderTarget(renderer_, target);
-  }
-  if (drawn_) {
+  if (Fits(view.width, view.height) &&
+      (view == drawn_ || Refill(std::move(view), patches, camera, frame))) {
     SDL_RenderCopy(renderer_, picture_.get(), nullptr, nullptr);
     return;
   }
   Clear(renderer_, backdrop);
   ground_.Draw(patches, camera, frame);
+}
+
+// Draws the view into the kept picture; false, with nothing kept, where the renderer cannot.
+bool GroundCache::Refill(View view, const std::vector<const Renderer*>& patches,
+                         const Camera& camera, const Frame& frame) {
+  drawn_.reset();
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, picture_.get()) != 0) return false;
+  const auto [r, g, b, a] = view.backdrop;
+  Clear(renderer_, {r, g, b, a});
+  ground_.Draw(patches, camera, frame);
+  SDL_SetRenderTarget(renderer_, target);
+  drawn_ = std::move(view);
+  return true;
 }
 
 GroundCache::View GroundCache::ViewOf(const std::vector<const Renderer*>& patches,

@@ -53,6 +53,8 @@ class GroundCache {
   View ViewOf(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame,
               SDL_Color backdrop) const;
   bool Fits(int width, int height);
+  bool Refill(View view, const std::vector<const Renderer*>& patches, const Camera& camera,
+              const Frame& frame);
 
   SDL_Renderer* renderer_;
   GroundPainter ground_;

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 namespace engine::sdl {
-
 namespace {
 
 // Whether the vertices lie all beyond one edge of the view, with pixels to spare for the
 // renderer's rounding toward zero.
-bool OffTarget(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count) {
+bool OffView(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count) {
   SDL_Rect view;
   SDL_RenderGetViewport(renderer, &view);
   const int w = view.w, h = view.h;
@@ -23,7 +22,7 @@ bool OffTarget(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count) {
 
 void TrianglePainter::Draw(SDL_Texture* texture, bool opaqueTexture, const SDL_Vertex* vertices,
                            int count, const int* indices, int indexCount) {
-  if (count <= 0 || OffTarget(renderer_, vertices, count)) return;
+  if (count <= 0 || OffView(renderer_, vertices, count)) return;
   const bool opaque =
       (!texture || opaqueTexture) &&
       std::all_of(vertices, vertices + count, [](const SDL_Vertex& v) { return v.color.a == 255; });

@@ -124,13 +124,14 @@ Gait GaitOf(const World& world, const GameObject& go) {
 void WorldPainter::Draw(const World& world, bool outlineTriggers, const Frame& frame) {
   frame_ = frame;
   const Camera* camera = world.activeCamera();
-  std::vector<Item> items = camera ? Collect(world, *camera) : std::vector<Item>{};
+  std::vector<const Renderer*> patches;
+  std::vector<Item> items = camera ? Collect(world, *camera, patches) : std::vector<Item>{};
   if (items.empty()) {
     SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
     SDL_RenderClear(renderer_);
     return;
   }
-  ground_.Draw(patches_, *camera, frame, kBackdrop);
+  ground_.Draw(patches, *camera, frame, kBackdrop);
   DrawQuestPlaces(world, *camera);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -143,12 +144,12 @@ void WorldPainter::Draw(const World& world, bool outlineTriggers, const Frame& f
   if (outlineTriggers) DrawTriggers(world, *camera);
 }
 
-std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world, const Camera& camera) {
+std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world, const Camera& camera,
+                                                      std::vector<const Renderer*>& patches) const {
   std::vector<Item> items;
-  patches_.clear();
   for (const Renderer* r : world.FindObjectsOfType<Renderer>()) {
     if (r->groundTile > 0) {
-      patches_.push_back(r);
+      patches.push_back(r);
       continue;
     }
     const float depth = camera.WorldToScreenPoint(r->transform().position()).z;

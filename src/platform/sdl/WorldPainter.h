@@ -38,8 +38,9 @@ class WorldPainter {
     const BoxCollider* blocker;
   };
 
-  // The upright things to draw, and in `patches_` what lies flat.
-  std::vector<Item> Collect(const World& world, const Camera& camera);
+  // The upright things to draw; what lies flat goes to `patches`.
+  std::vector<Item> Collect(const World& world, const Camera& camera,
+                            std::vector<const Renderer*>& patches) const;
   void DrawQuestPlaces(const World& world, const Camera& camera);
   void DrawPicture(const World& world, const Camera& camera, const Renderer& renderer);
   void DrawPointer(const Camera& camera, const Renderer& renderer, SDL_Texture* texture);
@@ -55,7 +56,6 @@ class WorldPainter {
   ArtLibrary* art_;
   GroundCache ground_;
   TrianglePainter triangles_;
-  std::vector<const Renderer*> patches_;
   Frame frame_;
 };
 
