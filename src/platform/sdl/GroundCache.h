@@ -17,8 +17,9 @@ namespace engine::sdl {
 
 // The backdrop, sky and ground of a frame, kept in a picture of the target's size: drawn
 // again only when the camera, the light or a ground picture changed since the last frame,
-// else copied whole, which costs about one opaque fill. Where the renderer cannot draw into a
-// picture, every frame is drawn directly.
+// else copied whole, which costs about one opaque fill. The sky is kept apart as well, as a
+// camera that only moves sees the same sky. Where the renderer cannot draw into a picture,
+// every frame is drawn directly.
 class GroundCache {
  public:
   GroundCache(SDL_Renderer* renderer, ArtLibrary& art)
@@ -30,6 +31,12 @@ class GroundCache {
 
  private:
   // Everything the drawing depends on, so an equal view draws equal pixels.
+  struct SkyView {
+    int width = 0, height = 0;
+    std::array<Uint8, 4> backdrop{};
+    GroundPainter::Sky sky{};
+    friend bool operator==(const SkyView&, const SkyView&) = default;
+  };
   struct Patch {
     std::string art;
     Vector3 position, scale;
@@ -38,14 +45,13 @@ class GroundCache {
     friend bool operator==(const Patch&, const Patch&) = default;
   };
   struct View {
-    int width = 0, height = 0;
+    SkyView sky;
     float originX = 0;
-    std::array<Uint8, 4> backdrop{};
     Vector3 eye;
     Quaternion turn;
     bool orthographic = false;
     float fieldOfView = 0, orthographicSize = 0;
-    Color sky, light;
+    Color light;
     std::vector<Patch> patches;
     friend bool operator==(const View&, const View&) = default;
   };
@@ -55,11 +61,13 @@ class GroundCache {
   bool Fits(int width, int height);
   bool Refill(View view, const std::vector<const Renderer*>& patches, const Camera& camera,
               const Frame& frame);
+  bool RefillSky(const SkyView& sky, const Frame& frame);
 
   SDL_Renderer* renderer_;
   GroundPainter ground_;
-  TexturePtr picture_;
+  TexturePtr picture_, skyPicture_;
   std::optional<View> drawn_;
+  std::optional<SkyView> skyDrawn_;
 };
 
 }  // namespace engine::sdl

@@ -80,10 +80,22 @@ std::vector<SDL_Vertex> Cut(const std::vector<SDL_Vertex>& polygon, const Edge& 
 
 }  // namespace
 
+bool operator==(const GroundPainter::Sky& a, const GroundPainter::Sky& b) {
+  const auto same = [](SDL_Color p, SDL_Color q) {
+    return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+  };
+  return a.horizon == b.horizon && same(a.top, b.top) && same(a.low, b.low);
+}
+
 void GroundPainter::Draw(const std::vector<const Renderer*>& patches, const Camera& camera,
                          const Frame& frame) {
+  DrawSky(SkyOf(camera), frame);
+  DrawGround(patches, camera, frame);
+}
+
+void GroundPainter::DrawGround(const std::vector<const Renderer*>& patches, const Camera& camera,
+                               const Frame& frame) {
   frame_ = frame;
-  DrawSky(camera);
   const Vector3 eye = camera.transform().position();
   const SDL_Color plain = ToSdl(Times(kPlainGround, camera.ambientLight));
   AddPolygon(camera,
@@ -97,7 +109,7 @@ void GroundPainter::Draw(const std::vector<const Renderer*>& patches, const Came
 }
 
 // Deeper blue overhead, paler toward the horizon, where the ground takes over.
-void GroundPainter::DrawSky(const Camera& camera) {
+GroundPainter::Sky GroundPainter::SkyOf(const Camera& camera) {
   const Transform& t = camera.transform();
   Vector3 ahead = t.forward();
   ahead.y = 0;
@@ -106,14 +118,17 @@ void GroundPainter::DrawSky(const Camera& camera) {
     const Vector3 s = camera.WorldToScreenPoint(t.position() + ahead.Normalized() * kFar);
     if (s.z > kNear) horizon = kReferenceHeight - s.y;
   }
-  horizon = std::clamp(horizon, 0.f, static_cast<float>(kReferenceHeight));
   const Color sky = Times(camera.backgroundColor, camera.ambientLight);
-  const SDL_Color top = ToSdl(Mix(sky, {0.1f, 0.2f, 0.45f, 1}, 0.25f));
-  const SDL_Color low = ToSdl(Mix(sky, {1, 0.97f, 0.9f, 1}, 0.45f));
-  const float w = static_cast<float>(frame_.width), h = kReferenceHeight;
-  const SDL_Vertex v[] = {{{0, 0}, top, {0, 0}},       {{w, 0}, top, {0, 0}},
-                          {{w, horizon}, low, {0, 0}}, {{0, horizon}, low, {0, 0}},
-                          {{0, h}, low, {0, 0}},       {{w, h}, low, {0, 0}}};
+  return {std::clamp(horizon, 0.f, static_cast<float>(kReferenceHeight)),
+          ToSdl(Mix(sky, {0.1f, 0.2f, 0.45f, 1}, 0.25f)),
+          ToSdl(Mix(sky, {1, 0.97f, 0.9f, 1}, 0.45f))};
+}
+
+void GroundPainter::DrawSky(const Sky& sky, const Frame& frame) {
+  const float w = static_cast<float>(frame.width), h = kReferenceHeight, y = sky.horizon;
+  const SDL_Vertex v[] = {{{0, 0}, sky.top, {0, 0}}, {{w, 0}, sky.top, {0, 0}},
+                          {{w, y}, sky.low, {0, 0}}, {{0, y}, sky.low, {0, 0}},
+                          {{0, h}, sky.low, {0, 0}}, {{w, h}, sky.low, {0, 0}}};
   const int order[] = {0, 1, 2, 0, 2, 3, 3, 2, 5, 3, 5, 4};
   triangles_.Draw(nullptr, false, v, 6, order, 12);
 }

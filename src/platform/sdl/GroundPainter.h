@@ -25,7 +25,19 @@ class GroundPainter {
  public:
   GroundPainter(SDL_Renderer* renderer, ArtLibrary& art) : art_(&art), triangles_(renderer) {}
 
+  // The sky's gradient: its colours and where it meets the ground, in target rows.
+  struct Sky {
+    float horizon;
+    SDL_Color top, low;
+    friend bool operator==(const Sky& a, const Sky& b);
+  };
+  static Sky SkyOf(const Camera& camera);
+
   void Draw(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame);
+  // The two halves of Draw: the sky over the whole frame, then the ground over its lower part.
+  void DrawSky(const Sky& sky, const Frame& frame);
+  void DrawGround(const std::vector<const Renderer*>& patches, const Camera& camera,
+                  const Frame& frame);
 
  private:
   struct Corner {
@@ -33,7 +45,6 @@ class GroundPainter {
     SDL_FPoint uv;
   };
 
-  void DrawSky(const Camera& camera);
   void DrawPatch(const Camera& camera, const Renderer& renderer);
   void AddTile(const Camera& camera, Vector3 from, Vector3 to, float tile, SDL_Color tint);
   // Adds the part of a flat polygon in front of the camera, as a fan of triangles.
