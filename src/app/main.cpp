@@ -133,7 +133,7 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
       ContentDir(options),
       options.savePath ? fs::path(*options.savePath) : engine::DefaultSavePath(),
       window ? std::make_unique<engine::sdl::MixerAudio>() : nullptr, engine::DefaultLogPath(),
-      options.verbose};
+      options.verbose, options.flushReport};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
     std::cerr << error << "town: the game's content has errors; it cannot start\n";

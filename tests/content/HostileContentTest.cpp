@@ -107,7 +107,9 @@ TEST(HostileContent, TheGameRefusesContentTheCheckerRefuses) {
   ASSERT_EQ(RunContentCheck(content.dir(), checked), 1);
   const std::filesystem::path save = content.dir() / "save.db";
   std::string error;
-  EXPECT_EQ(TownGame::Create({content.dir(), save, nullptr, std::nullopt, false}, error), nullptr);
+  EXPECT_EQ(
+      TownGame::Create({content.dir(), save, nullptr, std::nullopt, false, std::nullopt}, error),
+      nullptr);
   EXPECT_EQ(checked.str().rfind(error, 0), 0u) << error;  // the checker's lines, then its total
   EXPECT_NE(error.find("expected at least 44 quests"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(save)) << "nothing may be saved for refused content";
