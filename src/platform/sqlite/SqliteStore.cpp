@@ -63,17 +63,27 @@ void SqliteStore::Checkpoint() {
   int rc =
       sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc != SQLITE_OK) {
-    log_.Warning("Could not checkpoint the saved game " + path_ + " (" + SqliteError(db_.get()) +
-                 ")");
+    Failed(LogLevel::Warning,
+           "Could not checkpoint the saved game " + path_ + " (" + SqliteError(db_.get()) + ")");
   }
+}
+
+void SqliteStore::Failed(LogLevel level, const std::string& line) {
+  if (failing_) return;
+  failing_ = true;
+  level == LogLevel::Error ? log_.Error(line) : log_.Warning(line);
 }
 
 bool SqliteStore::Persist(const std::vector<StoreEntry>& changes) {
   if (!db_ && waiting_ != Waiting::None) return false;  // said so once, tried again next time
   std::string problem = db_ ? Write(changes) : "no saved game file is open";
-  if (problem.empty()) return true;
-  log_.Error("Could not save the game to " + path_ + " (" + problem +
-             "); the values stay in memory and the next save tries again");
+  if (problem.empty()) {
+    if (failing_) log_.Info("Saved game " + path_ + " can be written again");
+    failing_ = false;
+    return true;
+  }
+  Failed(LogLevel::Error, "Could not save the game to " + path_ + " (" + problem +
+                              "); the values stay in memory and the next save tries again");
   return false;
 }
 

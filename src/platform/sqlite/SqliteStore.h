@@ -42,12 +42,16 @@ class SqliteStore : public CachedStore {
  private:
   std::string Write(const std::vector<StoreEntry>& changes);  // why it failed; empty if not
   void Reconnect();
+  // A full disk fails every flush and checkpoint until there is room: the first failure says
+  // so, the first flush that works again says that.
+  void Failed(LogLevel level, const std::string& line);
 
   SqliteDatabase db_;
   SqliteStatement writer_;
   std::string path_;
   Log& log_;
   Waiting waiting_ = Waiting::None;
+  bool failing_ = false;
   mutable std::set<std::string, std::less<>> mismatched_;  // each is logged once
 };
 
