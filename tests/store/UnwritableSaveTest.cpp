@@ -161,6 +161,35 @@ TEST(UnwritableSave, AFullDiskAtStartLeavesTheSaveForLater) {
   EXPECT_EQ(reopened.store->GetInt("Coins"), 7);
 }
 
+// A new game on a full disk: played in memory, and saved from the first flush once there is
+// room.
+TEST(UnwritableSave, ANewGameOnAFullDiskIsSavedOnceThereIsRoom) {
+  TempFolder folder;
+  const fs::path save = folder / "save.db";
+  Log log;
+  std::unique_ptr<SqliteStore> store;
+  {
+    FullDisk full;
+    OpenedStore opened = OpenSqliteStore(save, log);
+    EXPECT_EQ(opened.notice, kSaveUnavailableNotice);
+    store = std::move(opened.store);
+    store->SetInt("currentQuestIndex", 4);
+    store->Flush();
+    store->Flush();
+  }
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+  EXPECT_EQ(Names(folder.path()), std::set<std::string>{}) << "a half-made save was left";
+  EXPECT_EQ(store->GetInt("currentQuestIndex"), 4);
+  store->SetInt("Coins", 1460);
+  store->Flush();
+  Log again;
+  OpenedStore reopened = OpenSqliteStore(save, again);
+  EXPECT_EQ(reopened.notice, "");
+  EXPECT_EQ(reopened.store->GetInt("currentQuestIndex"), 4);
+  EXPECT_EQ(reopened.store->GetInt("Coins"), 1460);
+}
+
 // The disk fills up during a session. Whatever meets it, the progress stays in memory, the
 // log says so in one line however often the game tries, the file stays sound and holds no
 // part of what failed, and the first flush once there is room again writes it all.

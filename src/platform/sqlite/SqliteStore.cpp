@@ -1,8 +1,11 @@
 #include "platform/sqlite/SqliteStore.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/sqlite/StoreConnection.h"
+#include "platform/sqlite/StoreFiles.h"
 
 namespace engine {
 
@@ -28,9 +31,16 @@ void SqliteStore::Flush() {
 
 void SqliteStore::Reconnect() {
   if (db_ || waiting_ == Waiting::None) return;
+  std::string ignored;  // said so when the store was opened
+  std::error_code ec;
+  if (waiting_ == Waiting::ToCreate && !std::filesystem::exists(path_, ec) &&
+      !CreateStoreFile(path_, ignored))
+    return;
   StoreConnection connection = ConnectStoreFile(path_);
-  if (!connection.db) return;  // said so when the store was opened
-  if (waiting_ == Waiting::ForFile) {
+  if (!connection.db) return;
+  if (waiting_ == Waiting::ToCreate) {
+    log_.Info("Saved game " + path_ + " could be made now; it holds this session's progress");
+  } else if (waiting_ == Waiting::ForFile) {
     Clear();
     for (auto& [key, value] : connection.read.values) Load(std::move(key), std::move(value));
     log_.Warning("Saved game " + path_ +

@@ -18,9 +18,10 @@ class SqliteStore : public CachedStore {
  public:
   // How a store whose file could not be opened for writing waits for it; each flush tries.
   enum class Waiting {
-    None,     // no file to wait for: every flush fails and says so
-    ToWrite,  // the file was read: once it opens, the session's values are written to it
-    ForFile,  // the file could not be read: once it opens, the game goes on from its values
+    None,      // no file to wait for: every flush fails and says so
+    ToWrite,   // the file was read: once it opens, the session's values are written to it
+    ForFile,   // the file could not be read: once it opens, the game goes on from its values
+    ToCreate,  // no file could be made: once one can, the session's values are written to it
   };
 
   // db holds a checked store whose values are given; path names it in log lines.
