@@ -97,7 +97,7 @@ check_run
 check_ending $status
 new_game
 
-kills=0 early=0 inside=0 late=0 endings=0
+kills=0 early=0 inside=0 opening=0 middle=0 late=0 endings=0
 quests=$(grep -c '"questName"' content/quests.json)
 for ((round = 1; round <= rounds; ++round)); do
   # A fifth of the kills fall in the first tenth of a story's time (start-up), the rest
@@ -117,10 +117,18 @@ for ((round = 1; round <= rounds; ++round)); do
   if ((status == 137)); then
     kills=$((kills + 1))
     last=$(tail -n 1 "$work/report")
-    [[ -z $last ]] && early=$((early + 1))
-    [[ $last == flushing* ]] && inside=$((inside + 1))
+    # Where the story stood: the quest of the open or of the last flush begun.
     quest=$(awk 'END { print $2 + 0 }' "$work/report")
-    ((quest >= quests - 5)) && late=$((late + 1))
+    if [[ -z $last ]]; then
+      early=$((early + 1))
+    elif ((quest < 5)); then
+      opening=$((opening + 1))
+    elif ((quest < quests - 5)); then
+      middle=$((middle + 1))
+    else
+      late=$((late + 1))
+    fi
+    if [[ $last == flushing* ]]; then inside=$((inside + 1)); fi
   else
     check_ending $status
     endings=$((endings + 1))
@@ -138,5 +146,6 @@ endings=$((endings + 1))
 elapsed=$((($(now_ms) - t0) / 1000))
 echo "crash campaign: $rounds rounds, $kills kills: 0 unreadable stores, 0 lost" \
   "acknowledged flushes; $endings stories reached the ending (one story took" \
-  "${story_ms} ms); kills before the store opened: $early, inside a flush: $inside," \
-  "in the last 5 quests: $late; ${elapsed} s"
+  "${story_ms} ms); kills inside a flush: $inside; before the store opened: $early," \
+  "at quests 0-4: $opening, 5-$((quests - 6)): $middle, $((quests - 5))-$quests: $late;" \
+  "${elapsed} s"
