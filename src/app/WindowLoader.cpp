@@ -1,0 +1,32 @@
+#include "app/WindowLoader.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Beside the executable, wherever it was started from.
+std::filesystem::path ModulePath() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return (ec ? std::filesystem::path() : self.parent_path()) / TOWN_WINDOW_MODULE;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::sdl::WindowFrontEnd> LoadWindowFrontEnd(std::string& error) {
+  const std::filesystem::path path = ModulePath();
+  // Never closed: what the module made may live to the end of the process.
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const auto make = module ? reinterpret_cast<engine::sdl::MakeWindowFrontEnd>(
+                                 dlsym(module, engine::sdl::kMakeWindowFrontEnd))
+                           : nullptr;
+  if (!make) {
+    const char* why = dlerror();
+    error = "the window module " + path.string() + " cannot be loaded: " + (why ? why : "");
+    return nullptr;
+  }
+  return std::unique_ptr<engine::sdl::WindowFrontEnd>(make());
+}
