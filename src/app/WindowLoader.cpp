@@ -18,8 +18,9 @@ std::filesystem::path ModulePath() {
 
 std::unique_ptr<engine::sdl::WindowFrontEnd> LoadWindowFrontEnd(std::string& error) {
   const std::filesystem::path path = ModulePath();
-  // Never closed: what the module made may live to the end of the process.
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Never closed: what the module made may live to the end of the process. Bound lazily, as
+  // the libraries of an executable are: binding all of them now would slow the window's start.
+  void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   const auto make = module ? reinterpret_cast<engine::sdl::MakeWindowFrontEnd>(
                                  dlsym(module, engine::sdl::kMakeWindowFrontEnd))
                            : nullptr;
