@@ -37,6 +37,7 @@ void BuildGameplay(engine::Scene& scene, const content::Content& content) {
   BuildTownQuests(parts, town);
   BuildTownEconomy(parts, town);
   BuildTownExtras(parts, town);
+  BuildTownCovers(parts, town);
   BuildScenery(parts, scene);
   AttachDesignerComponents(parts);
 }

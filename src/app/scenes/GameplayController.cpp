@@ -62,19 +62,6 @@ void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm)
   }
 }
 
-void TakeCovers(const SceneParts& parts, GameManager& gm) {
-  const engine::Color black = engine::Color::Black();
-  gm.endGamePanel = &Panel(parts, "endGamePanel", {1920, 1080}, {960, 540}, black);
-  gm.endGamePanel->AddComponent<engine::RtlText>().SetText(parts.Label("endGamePanel"));
-  gm.endGamePanel->SetActive(false);
-  gm.blackPage = &Panel(parts, "blackPage", {1920, 1080}, {960, 540}, black);
-  gm.blackPage->SetActive(false);
-  gm.afterWhileText_Object = &parts.Widget("afterWhileText_Object", {900, 120}, {960, 540});
-  gm.afterWhileText_Object->AddComponent<engine::RtlText>().SetText(
-      parts.Label("afterWhileText_Object"));
-  gm.afterWhileText_Object->SetActive(false);
-}
-
 void TakeScenery(const SceneParts& parts, GameManager& gm) {
   gm.graveFlower = &parts.Object("graveFlower");
   gm.flowerBucket = &parts.Object("flowerBucket");
@@ -101,6 +88,21 @@ void BuildTownController(const SceneParts& parts, GameplayTown& town) {
   gm.initialCameraSetup = town.camera->gameObject().GetComponent<InitialCameraSetup>();
   TakeAudio(parts, gm);
   TakeHud(parts, town, gm);
-  TakeCovers(parts, gm);
   TakeScenery(parts, gm);
+}
+
+// The covers are made last: the interface is drawn in creation order, and a black page must
+// hide every button of the town, the journal's and the pause's included.
+void BuildTownCovers(const SceneParts& parts, GameplayTown& town) {
+  GameManager& gm = *town.controller;
+  const engine::Color black = engine::Color::Black();
+  gm.endGamePanel = &Panel(parts, "endGamePanel", {1920, 1080}, {960, 540}, black);
+  gm.endGamePanel->AddComponent<engine::RtlText>().SetText(parts.Label("endGamePanel"));
+  gm.endGamePanel->SetActive(false);
+  gm.blackPage = &Panel(parts, "blackPage", {1920, 1080}, {960, 540}, black);
+  gm.blackPage->SetActive(false);
+  gm.afterWhileText_Object = &parts.Widget("afterWhileText_Object", {900, 120}, {960, 540});
+  gm.afterWhileText_Object->AddComponent<engine::RtlText>().SetText(
+      parts.Label("afterWhileText_Object"));
+  gm.afterWhileText_Object->SetActive(false);
 }

@@ -51,6 +51,7 @@ void BuildTownEconomy(const SceneParts& parts, GameplayTown& town);
 // Later pieces of the town, each feature's in its own file: notes and journal, pause, music,
 // passers-by.
 void BuildTownExtras(const SceneParts& parts, GameplayTown& town);
+void BuildTownCovers(const SceneParts& parts, GameplayTown& town);
 void BuildTownNotes(const SceneParts& parts, GameplayTown& town);
 void BuildTownPause(const SceneParts& parts, GameplayTown& town);
 void BuildTownPassersBy(const SceneParts& parts);
