@@ -17,7 +17,9 @@ RANDOM=${2:-$$}
 town=build/release/town
 [[ -x $town ]] || { echo "no $town: run scripts/test.sh first" >&2; exit 2; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/town-crash-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+pid=
+trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
 save=$work/saves/save.db
 mkdir -p "$work/saves"
 
@@ -42,6 +44,7 @@ expected="0 0|"
 # Checks the run just ended against what the one before it left, and works out what it left.
 check_run() {
   local first acknowledged begun
+  pid=  # reaped
   first=$(head -n 1 "$work/report")
   if [[ -n $first ]]; then
     local found=${first#opened }

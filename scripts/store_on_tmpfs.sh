@@ -14,7 +14,8 @@ mnt=$work/disk
 mkdir "$mnt"
 mount -t tmpfs -o size=64k tmpfs "$mnt"
 pid=
-trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null; umount "$mnt"; rm -rf "$work"' EXIT
+trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true; umount "$mnt"; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
 save=$mnt/save.db
 export XDG_STATE_HOME=$work/state  # the game's log file: town/town.log below it
 
