@@ -1,33 +1,6 @@
-// The floor of any frame: one opaque fill of the whole 1920x1080 picture with the same
-// software renderer the town frame (bench_town_frame) draws with.
-#include <SDL.h>
-#include <benchmark/benchmark.h>
+// One full-screen opaque fill alone; bench_town_frame runs the same fill beside the town.
+#include "ScreenFill.h"
 
-#include "platform/sdl/ScreenSpace.h"
-
-namespace {
-
-void FullScreenFill(benchmark::State& state) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-      0, engine::sdl::kReferenceWidth, engine::sdl::kReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!renderer) {
-    state.SkipWithError(SDL_GetError());
-    if (surface) SDL_FreeSurface(surface);
-    return;
-  }
-  Uint8 shade = 0;
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, shade++, 90, 60, 255);
-    SDL_RenderFillRect(renderer, nullptr);
-    SDL_RenderPresent(renderer);
-    benchmark::DoNotOptimize(surface->pixels);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-}
 BENCHMARK(FullScreenFill)->Unit(benchmark::kMillisecond);
-
-}  // namespace
 
 BENCHMARK_MAIN();

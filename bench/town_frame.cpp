@@ -1,14 +1,16 @@
 // One frame of the town as the player sees it: the world's step and the drawing of the world
-// and its interface with the software renderer, offscreen. Set TOWN_CONTENT_DIR to read
-// another content folder.
+// and its interface with the software renderer, offscreen, beside one full-screen opaque fill
+// measured in the same run. Set TOWN_CONTENT_DIR to read another content folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include "ScreenFill.h"
 #include "app/scenes/TownScenes.h"
 #include "content/ContentLoader.h"
 #include "flow/SceneNames.h"
+#include "platform/Camera.h"
 #include "platform/FakeClock.h"
 #include "platform/HeadlessAudio.h"
 #include "platform/Log.h"
@@ -61,7 +63,8 @@ void TownFrame(benchmark::State& state) {
 }
 BENCHMARK(TownFrame)->Unit(benchmark::kMillisecond);
 
-// The drawing alone, the world standing still.
+// The drawing alone, the world standing still; the first frame, which loads the pictures, is
+// left out.
 void TownDrawing(benchmark::State& state) {
   engine::sdl::SdlSession sdl(true);
   Town town;
@@ -70,10 +73,34 @@ void TownDrawing(benchmark::State& state) {
     return;
   }
   engine::sdl::OffscreenView view(town.world);
+  view.Capture();
   for (auto _ : state) benchmark::DoNotOptimize(view.Capture().pixels);
 }
 BENCHMARK(TownDrawing)->Unit(benchmark::kMillisecond);
 
+// The drawing while the camera glides sideways, as it does behind a walking avatar: the
+// ground is drawn anew every frame.
+void TownDrawingMoving(benchmark::State& state) {
+  engine::sdl::SdlSession sdl(true);
+  Town town;
+  engine::Camera* camera = town.world.activeCamera();
+  if (!sdl.ok() || !town.loaded.ok() || !camera) {
+    state.SkipWithError("no offscreen video, no content or no camera");
+    return;
+  }
+  engine::sdl::OffscreenView view(town.world);
+  view.Capture();
+  float step = 0.05f;
+  for (auto _ : state) {
+    step = -step;
+    camera->transform().Translate({step, 0, 0});
+    benchmark::DoNotOptimize(view.Capture().pixels);
+  }
+}
+BENCHMARK(TownDrawingMoving)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+BENCHMARK(FullScreenFill)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -12,6 +12,21 @@ bool PlainPart(std::string_view part) {
          part.find_first_of(std::string_view("\\:\0", 3)) == std::string_view::npos;
 }
 
+bool Opaque(SDL_Surface& picture) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(picture.format->format) && !SDL_HasColorKey(&picture) &&
+      !SDL_ISPIXELFORMAT_INDEXED(picture.format->format))
+    return true;
+  const SurfacePtr argb{SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0)};
+  if (!argb) return false;
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x)
+      if (row[x] >> 24 != 0xff) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> ArtLibrary::Locate(const std::filesystem::path& contentRoot,
@@ -42,8 +57,10 @@ SDL_Texture* ArtLibrary::Load(std::string_view name, bool reportMissing) {
     if (reportMissing)
       log_->Warning("Picture not found: art/" + std::string(name) + ".png or .svg");
   } else {
-    texture.reset(IMG_LoadTexture(renderer_, file->c_str()));
+    const SurfacePtr picture{IMG_Load(file->c_str())};
+    if (picture) texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.get()));
     if (!texture) log_->Warning("Picture unreadable: " + file->string() + ": " + IMG_GetError());
+    if (texture && Opaque(*picture)) opaque_.insert(texture.get());
   }
   if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return textures_.emplace(std::string(name), std::move(texture)).first->second.get();

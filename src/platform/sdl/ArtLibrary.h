@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ class ArtLibrary {
   // The same for a picture that may well not exist (a figure's walking step): a missing one
   // is not logged.
   SDL_Texture* Find(std::string_view name) { return Load(name, false); }
+  // Whether a picture of this library has no see-through pixel.
+  bool IsOpaque(const SDL_Texture* texture) const { return opaque_.contains(texture); }
 
   // The file of an art name. Names come from authored content, so each part between slashes
   // must be a plain file name: nothing that climbs out of the art folder.
@@ -41,6 +44,7 @@ class ArtLibrary {
   std::filesystem::path root_;
   Log* log_;
   std::map<std::string, TexturePtr, std::less<>> textures_;
+  std::set<const SDL_Texture*> opaque_;
 };
 
 }  // namespace engine::sdl

@@ -6,7 +6,6 @@
 
 #include "platform/Camera.h"
 #include "platform/Renderer.h"
-#include "platform/World.h"
 #include "platform/sdl/ArtLibrary.h"
 #include "platform/sdl/ScreenSpace.h"
 
@@ -81,7 +80,8 @@ std::vector<SDL_Vertex> Cut(const std::vector<SDL_Vertex>& polygon, const Edge& 
 
 }  // namespace
 
-void GroundPainter::Draw(const World& world, const Camera& camera, const Frame& frame) {
+void GroundPainter::Draw(const std::vector<const Renderer*>& patches, const Camera& camera,
+                         const Frame& frame) {
   frame_ = frame;
   DrawSky(camera);
   const Vector3 eye = camera.transform().position();
@@ -93,8 +93,7 @@ void GroundPainter::Draw(const World& world, const Camera& camera, const Frame& 
               {{eye.x - kFar, 0, eye.z + kFar}, {0, 0}}},
              plain);
   Flush(nullptr);
-  for (const Renderer* r : world.FindObjectsOfType<Renderer>())
-    if (r->groundTile > 0) DrawPatch(camera, *r);
+  for (const Renderer* r : patches) DrawPatch(camera, *r);
 }
 
 // Deeper blue overhead, paler toward the horizon, where the ground takes over.
@@ -116,7 +115,7 @@ void GroundPainter::DrawSky(const Camera& camera) {
                           {{w, horizon}, low, {0, 0}}, {{0, horizon}, low, {0, 0}},
                           {{0, h}, low, {0, 0}},       {{w, h}, low, {0, 0}}};
   const int order[] = {0, 1, 2, 0, 2, 3, 3, 2, 5, 3, 5, 4};
-  SDL_RenderGeometry(renderer_, nullptr, v, 6, order, 12);
+  triangles_.Draw(nullptr, false, v, 6, order, 12);
 }
 
 void GroundPainter::DrawPatch(const Camera& camera, const Renderer& renderer) {
@@ -183,9 +182,8 @@ void GroundPainter::AddPolygon(const Camera& camera, std::vector<Corner> polygon
 }
 
 void GroundPainter::Flush(SDL_Texture* texture) {
-  if (!vertices_.empty())
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       nullptr, 0);
+  triangles_.Draw(texture, art_->IsOpaque(texture), vertices_.data(),
+                  static_cast<int>(vertices_.size()));
   vertices_.clear();
 }
 

@@ -6,11 +6,11 @@
 
 #include "platform/Math.h"
 #include "platform/sdl/ScreenSpace.h"
+#include "platform/sdl/TrianglePainter.h"
 
 namespace engine {
 class Camera;
 class Renderer;
-class World;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -18,14 +18,14 @@ namespace engine::sdl {
 class ArtLibrary;
 
 // What lies flat, drawn before anything stands on it: the sky down to the horizon, a plain
-// ground to the horizon, then the ground pictures (renderers with a ground tile) in creation
-// order. A ground picture repeats every tile across its object's x-by-z footprint, axis
+// ground to the horizon, then the ground pictures (renderers with a ground tile) in the order
+// given. A ground picture repeats every tile across its object's x-by-z footprint, axis
 // aligned; every piece is cut at the camera's near plane, so one quad spans any distance.
 class GroundPainter {
  public:
-  GroundPainter(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), art_(&art) {}
+  GroundPainter(SDL_Renderer* renderer, ArtLibrary& art) : art_(&art), triangles_(renderer) {}
 
-  void Draw(const World& world, const Camera& camera, const Frame& frame);
+  void Draw(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame);
 
  private:
   struct Corner {
@@ -40,8 +40,8 @@ class GroundPainter {
   void AddPolygon(const Camera& camera, std::vector<Corner> polygon, SDL_Color color);
   void Flush(SDL_Texture* texture);
 
-  SDL_Renderer* renderer_;
   ArtLibrary* art_;
+  TrianglePainter triangles_;
   std::vector<SDL_Vertex> vertices_;
   Frame frame_;
 };

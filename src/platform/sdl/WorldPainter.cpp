@@ -125,10 +125,12 @@ void WorldPainter::Draw(const World& world, bool outlineTriggers, const Frame& f
   frame_ = frame;
   const Camera* camera = world.activeCamera();
   std::vector<Item> items = camera ? Collect(world, *camera) : std::vector<Item>{};
-  SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
-  SDL_RenderClear(renderer_);
-  if (items.empty()) return;
-  ground_.Draw(world, *camera, frame);
+  if (items.empty()) {
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  ground_.Draw(patches_, *camera, frame, kBackdrop);
   DrawQuestPlaces(world, *camera);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -141,12 +143,16 @@ void WorldPainter::Draw(const World& world, bool outlineTriggers, const Frame& f
   if (outlineTriggers) DrawTriggers(world, *camera);
 }
 
-std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world,
-                                                      const Camera& camera) const {
+std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world, const Camera& camera) {
   std::vector<Item> items;
+  patches_.clear();
   for (const Renderer* r : world.FindObjectsOfType<Renderer>()) {
+    if (r->groundTile > 0) {
+      patches_.push_back(r);
+      continue;
+    }
     const float depth = camera.WorldToScreenPoint(r->transform().position()).z;
-    if (depth > kNear && r->groundTile <= 0) items.push_back({depth, r, nullptr});
+    if (depth > kNear) items.push_back({depth, r, nullptr});
   }
   for (const BoxCollider* box : world.FindObjectsOfType<BoxCollider>()) {
     if (box->isTrigger || box->GetComponent<Renderer>()) continue;
@@ -194,7 +200,7 @@ void WorldPainter::FillGroundEllipse(const Camera& camera, Vector3 centre, float
     fan.push_back({*a, color, {0, 0}});
     fan.push_back({*b, color, {0, 0}});
   }
-  SDL_RenderGeometry(renderer_, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+  triangles_.Draw(nullptr, false, fan.data(), static_cast<int>(fan.size()));
 }
 
 // A building darkens the ground along its front, fading away from the wall.
@@ -210,7 +216,7 @@ void WorldPainter::DrawFootShadow(const Camera& camera, Vector3 foot, float widt
   const SDL_Vertex v[] = {
       {*a, dark, {0, 0}}, {*b, dark, {0, 0}}, {*c, clear, {0, 0}}, {*d, clear, {0, 0}}};
   const int order[] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
+  triangles_.Draw(nullptr, false, v, 4, order, 6);
 }
 
 // A soft patch on the ground under what stands on it: as wide as its picture, but never
@@ -301,8 +307,7 @@ void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
     AddQuad(frame_, camera, {c[f.corners[0]], c[f.corners[1]], c[f.corners[2]], c[f.corners[3]]},
             Lit(Shade({150, 140, 130, 255}, f.light), camera.ambientLight), vertices);
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     nullptr, 0);
+  triangles_.Draw(nullptr, false, vertices.data(), static_cast<int>(vertices.size()));
 }
 
 void WorldPainter::DrawTriggers(const World& world, const Camera& camera) {

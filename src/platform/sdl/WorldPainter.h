@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "platform/sdl/GroundPainter.h"
+#include "platform/sdl/GroundCache.h"
 #include "platform/sdl/ScreenSpace.h"
+#include "platform/sdl/TrianglePainter.h"
 
 namespace engine {
 class BoxCollider;
@@ -20,13 +21,13 @@ namespace engine::sdl {
 class ArtLibrary;
 
 // The 2.5D view of the world through its active camera: the sky and the ground
-// (`GroundPainter`), the quest places as rings on it, then buildings, blockers, props and
-// figures as upright pictures from far to near. Figures face left or right by their yaw and bob
-// while their animator walks or runs.
+// (`GroundPainter`, kept by `GroundCache`), the quest places as rings on it, then buildings,
+// blockers, props and figures as upright pictures from far to near. Figures face left or right by
+// their yaw and bob while their animator walks or runs.
 class WorldPainter {
  public:
   WorldPainter(SDL_Renderer* renderer, ArtLibrary& art)
-      : renderer_(renderer), art_(&art), ground_(renderer, art) {}
+      : renderer_(renderer), art_(&art), ground_(renderer, art), triangles_(renderer) {}
 
   void Draw(const World& world, bool outlineTriggers, const Frame& frame = {});
 
@@ -37,7 +38,8 @@ class WorldPainter {
     const BoxCollider* blocker;
   };
 
-  std::vector<Item> Collect(const World& world, const Camera& camera) const;
+  // The upright things to draw, and in `patches_` what lies flat.
+  std::vector<Item> Collect(const World& world, const Camera& camera);
   void DrawQuestPlaces(const World& world, const Camera& camera);
   void DrawPicture(const World& world, const Camera& camera, const Renderer& renderer);
   void DrawPointer(const Camera& camera, const Renderer& renderer, SDL_Texture* texture);
@@ -51,7 +53,9 @@ class WorldPainter {
 
   SDL_Renderer* renderer_;
   ArtLibrary* art_;
-  GroundPainter ground_;
+  GroundCache ground_;
+  TrianglePainter triangles_;
+  std::vector<const Renderer*> patches_;
   Frame frame_;
 };
 
