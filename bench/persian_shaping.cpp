@@ -1,16 +1,37 @@
 // Letter shaping of ~1 MB of Persian prose, one call per ~60-unit line: our DisplayPersianText
 // against FriBidi's whole visual pass (fribidi_log2vis) and against its joining and shaping
-// alone. Prints ns per code unit and the ratios at the end.
+// alone. Prints ns per code unit and the ratios at the end, and the heap allocations per line.
 #include <benchmark/benchmark.h>
 #include <fribidi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "text/PersianChar.h"
 #include "text/PersianCorpus.h"
+
+// Every allocation of the program is counted; the benchmarks read the count around their loops.
+namespace {
+size_t allocations = 0;
+}  // namespace
+
+// None inlined: seen through, memory from malloc() freed by `delete` looks mismatched to the
+// compiler.
+[[gnu::noinline]] void* operator new(size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -36,19 +57,40 @@ const Corpus& TheCorpus() {
   return corpus;
 }
 
-void CountUnits(benchmark::State& state) {
+// `allocated`: the allocations counted over the state's loop.
+void CountUnits(benchmark::State& state, size_t allocated = 0) {
   state.counters["units"] = static_cast<double>(TheCorpus().units);
+  state.counters["allocs_per_line"] = static_cast<double>(allocated) /
+                                      static_cast<double>(state.iterations()) /
+                                      static_cast<double>(TheCorpus().lines.size());
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * TheCorpus().units));
 }
 
 void BM_DisplayPersianText(benchmark::State& state) {
   const PersianChar shaper;
+  const Corpus& corpus = TheCorpus();
+  const size_t before = allocations;
   for (auto _ : state) {
-    for (const std::u16string& line : TheCorpus().lines) {
+    for (const std::u16string& line : corpus.lines) {
       benchmark::DoNotOptimize(shaper.DisplayPersianText(line));
     }
   }
-  CountUnits(state);
+  CountUnits(state, allocations - before);
+}
+
+// The same, into one buffer kept from line to line.
+void BM_DisplayPersianTextInto(benchmark::State& state) {
+  const PersianChar shaper;
+  const Corpus& corpus = TheCorpus();
+  std::u16string out;
+  const size_t before = allocations;
+  for (auto _ : state) {
+    for (const std::u16string& line : corpus.lines) {
+      shaper.DisplayPersianText(line, out);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  CountUnits(state, allocations - before);
 }
 
 void BM_FriBidiLog2Vis(benchmark::State& state) {
@@ -90,6 +132,7 @@ void BM_FriBidiJoiningShaping(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DisplayPersianText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DisplayPersianTextInto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FriBidiLog2Vis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FriBidiJoiningShaping)->Unit(benchmark::kMillisecond);
 

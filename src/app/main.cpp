@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/TownGame.h"
+#include "app/WindowLoader.h"
 #include "app/scenes/TownScenes.h"
 #include "autoplay/Autoplay.h"
 #include "content/ContentCheck.h"
@@ -13,9 +14,6 @@
 #include "platform/SavePath.h"
 #include "platform/StopSignal.h"
 #include "platform/sdl/FrontEnd.h"
-#include "platform/sdl/MixerAudio.h"
-#include "platform/sdl/PictureDecoder.h"
-#include "platform/sdl/TextFit.h"
 #include "platform/sqlite/StoreFiles.h"
 
 namespace {
@@ -43,7 +41,9 @@ void StartGame(TownGame& game, const CommandLine& options) {
     game.Start();
 }
 
-int Play(TownGame& game, const CommandLine& options, const engine::InputScript* input) {
+// `front` is null for a headless run.
+int Play(TownGame& game, const CommandLine& options, const engine::InputScript* input,
+         engine::sdl::WindowFrontEnd* front) {
   StartGame(game, options);
   engine::World& world = game.world();
   engine::sdl::RunLimits limits;
@@ -51,8 +51,7 @@ int Play(TownGame& game, const CommandLine& options, const engine::InputScript* 
   limits.input = input;
   switch (options.mode()) {
     case RunMode::Screenshot:
-      return engine::sdl::RunScreenshot(world, *options.screenshot, options.after.value_or(0),
-                                        input);
+      return front->RunScreenshot(world, *options.screenshot, options.after.value_or(0), input);
     case RunMode::Headless: {
       const int status = engine::sdl::RunHeadless(world, limits, kHeadlessFrame);
       const engine::Scene* scene = world.activeScene();
@@ -62,7 +61,7 @@ int Play(TownGame& game, const CommandLine& options, const engine::InputScript* 
       return status;
     }
     default:
-      return engine::sdl::RunWindow(world, kGameTitle, limits);
+      return front->RunWindow(world, kGameTitle, limits);
   }
 }
 
@@ -72,17 +71,17 @@ bool AutoplayInWindow(const CommandLine& options) {
          engine::sdl::DisplayAvailable();
 }
 
-// Plays the story to its end with the bot, the transcript on stdout.
-int Autoplay(TownGame& game, const CommandLine& options) {
+// Plays the story to its end with the bot, the transcript on stdout; in a window when there
+// is a `front`.
+int Autoplay(TownGame& game, const CommandLine& options, engine::sdl::WindowFrontEnd* front) {
   game.Start();
   autoplay::Transcript transcript(std::cout);
   autoplay::Autoplay bot(game.world(), game.content(), transcript, {});
   engine::sdl::RunLimits limits;
   limits.drive = [&bot](engine::sdl::PointerRouter& pointer) { return bot.Drive(pointer); };
-  const bool window = AutoplayInWindow(options);
-  limits.speed = options.speed.value_or(window ? 1 : 0);
-  const int status = window ? engine::sdl::RunWindow(game.world(), kGameTitle, limits)
-                            : engine::sdl::RunHeadless(game.world(), limits, kHeadlessFrame);
+  limits.speed = options.speed.value_or(front ? 1 : 0);
+  const int status = front ? front->RunWindow(game.world(), kGameTitle, limits)
+                           : engine::sdl::RunHeadless(game.world(), limits, kHeadlessFrame);
   std::cerr << "town: autoplay played " << game.world().frameCount() << " frames ("
             << static_cast<long>(game.world().unscaledTime()) << " s of game time)\n";
   if (status != 0) return status;
@@ -97,18 +96,34 @@ int Autoplay(TownGame& game, const CommandLine& options) {
   return 0;
 }
 
-// The checker with the front end's eyes: pictures decoded, lines set in their boxes.
+// The checker with the front end's eyes: pictures decoded, lines set in their boxes (so it
+// loads the window module, offscreen).
 int CheckContent(const fs::path& dir) {
-  engine::sdl::SdlSession sdl(true);
-  engine::Log quiet(false, false);
-  std::optional<engine::sdl::TextFit> fit;
-  if (sdl.ok()) fit.emplace(quiet);
-  content::CheckTools tools{engine::sdl::PictureProblem, nullptr};
-  if (fit)
+  std::string error;
+  const std::unique_ptr<engine::sdl::WindowFrontEnd> front = LoadWindowFrontEnd(error);
+  if (!front) {
+    std::cerr << "town: " << error << "\n";
+    return 1;
+  }
+  content::CheckTools tools{[&](const fs::path& file) { return front->PictureProblem(file); },
+                            nullptr};
+  if (front->Start(true).empty())
     tools.textFits = [&](std::string_view text, const content::TextBox& box) {
-      return fit->RightToLeftFits(text, box.width, box.height, box.fontSize);
+      return front->TextFits(text, box.width, box.height, box.fontSize);
     };
   return RunContentCheck(dir, std::cout, tools);
+}
+
+// The window front end, started, for a run that opens a window or takes a screenshot.
+std::unique_ptr<engine::sdl::WindowFrontEnd> OpenFrontEnd(bool offscreen) {
+  std::string error;
+  std::unique_ptr<engine::sdl::WindowFrontEnd> front = LoadWindowFrontEnd(error);
+  if (front) error = front->Start(offscreen);
+  if (!error.empty()) {
+    std::cerr << "town: " << error << "\n";
+    return nullptr;
+  }
+  return front;
 }
 
 // Runs the game the options ask for; the game is gone (and its store flushed) on return.
@@ -119,21 +134,19 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
                  "are not set); play with --headless, or see the game with --screenshot FILE\n";
     return 1;
   }
-  std::optional<engine::sdl::SdlSession> sdl;
+  // Made before the game, so that SDL ends after it.
+  std::unique_ptr<engine::sdl::WindowFrontEnd> front;
   const bool window = options.mode() == RunMode::Window || AutoplayInWindow(options);
   if (window || options.mode() == RunMode::Screenshot) {
-    sdl.emplace(options.mode() == RunMode::Screenshot);
-    if (!sdl->ok()) {
-      std::cerr << "town: " << sdl->error() << "\n";
-      return 1;
-    }
+    front = OpenFrontEnd(options.mode() == RunMode::Screenshot);
+    if (!front) return 1;
   }
   std::string error;
   TownGameSettings settings{
       ContentDir(options),
       options.savePath ? fs::path(*options.savePath) : engine::DefaultSavePath(),
-      window ? std::make_unique<engine::sdl::MixerAudio>() : nullptr, engine::DefaultLogPath(),
-      options.verbose};
+      window ? front->MakeAudio() : nullptr, engine::DefaultLogPath(), options.verbose,
+      options.flushReport};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
     std::cerr << error << "town: the game's content has errors; it cannot start\n";
@@ -145,8 +158,8 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
               << Joined(game->world().SceneNames()) << "\n";
     return 2;
   }
-  if (options.mode() == RunMode::Autoplay) return Autoplay(*game, options);
-  return Play(*game, options, input);
+  if (options.mode() == RunMode::Autoplay) return Autoplay(*game, options, front.get());
+  return Play(*game, options, input, front.get());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Shape BoxCollider::WorldShape() const {
+Shape BoxCollider::ComputeWorldShape() const {
   const Vector3 scaled = Vector3::Scale(size, transform().lossyScale()) * 0.5f;
   return Shape::Box(transform().TransformPoint(center), transform().rotation(),
                     {std::fabs(scaled.x), std::fabs(scaled.y), std::fabs(scaled.z)});

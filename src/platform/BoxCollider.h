@@ -10,7 +10,9 @@ class BoxCollider : public Collider {
   Vector3 center;
   Vector3 size = Vector3::One();
 
-  Shape WorldShape() const override;
+ private:
+  LocalShape localShape() const override { return {center, size}; }
+  Shape ComputeWorldShape() const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,9 +53,11 @@ class Component : public Object {
   // FixedUpdate: every 0.02 s of game time (world.fixedDeltaTime()); none while the time scale
   // is 0. Update: once per frame, read world.deltaTime(); never read a wall clock.
   // LateUpdate: once per frame after every Update and sequence.
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // These three base versions tell the world the component has no such hook, so that it is
+  // walked no more; an override never calls them.
+  virtual void FixedUpdate() { lacks_ |= kFixedUpdate; }
+  virtual void Update() { lacks_ |= kUpdate; }
+  virtual void LateUpdate() { lacks_ |= kLateUpdate; }
   // Trigger volumes: the other collider entered or left one of this object's triggers, or this
   // object's collider entered or left another object's trigger (checked on fixed steps).
   virtual void OnTriggerEnter(Collider&) {}
@@ -68,7 +71,10 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
 
+  enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+
   GameObject* gameObject_ = nullptr;
+  uint8_t lacks_ = 0;  // the per-frame hooks found not overridden
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -111,12 +111,12 @@ void Physics::Snapshot() {
 }
 
 void Physics::PushOutOfBlockers() {
-  std::vector<const Entry*> blockers;
+  blockers_.clear();
   for (const Entry& e : entries_)
-    if (!e.body && !e.trigger) blockers.push_back(&e);
+    if (!e.body && !e.trigger) blockers_.push_back(&e);
   for (Entry& mover : entries_) {
     if (!mover.body || mover.trigger) continue;
-    for (const Entry* blocker : blockers) {
+    for (const Entry* blocker : blockers_) {
       if (!Near(mover, *blocker)) continue;
       const Vector3 push = GroundPushOut(mover.shape, blocker->shape);
       if (push == Vector3::Zero()) continue;
@@ -128,10 +128,10 @@ void Physics::PushOutOfBlockers() {
     if (e.body) e.shape = e.collider->WorldShape();
 }
 
-std::vector<Physics::Contact> Physics::Touching() const {
-  std::vector<const Entry*> triggers;
+std::vector<Physics::Contact> Physics::Touching() {
+  triggers_.clear();
   for (const Entry& e : entries_)
-    if (e.trigger) triggers.push_back(&e);
+    if (e.trigger) triggers_.push_back(&e);
   std::vector<Contact> touching;
   auto consider = [&](const Entry& m, const Entry& o) {
     if (&m == &o || o.body == m.body || (!m.trigger && !o.trigger)) return;
@@ -145,7 +145,7 @@ std::vector<Physics::Contact> Physics::Touching() const {
     if (m.trigger) {
       for (const Entry& o : entries_) consider(m, o);
     } else {
-      for (const Entry* o : triggers) consider(m, *o);
+      for (const Entry* o : triggers_) consider(m, *o);
     }
   }
   std::sort(touching.begin(), touching.end(), Before);

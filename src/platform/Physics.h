@@ -83,7 +83,7 @@ class Physics {
   void MoveBodies(float dt);
   void Snapshot();
   void PushOutOfBlockers();
-  std::vector<Contact> Touching() const;
+  std::vector<Contact> Touching();
   void UpdateContacts();
   Contact* FindContact(const Contact& c);
   void SendEnters(const Contact& c);
@@ -94,6 +94,8 @@ class Physics {
   std::vector<Rigidbody*> bodies_;    // likewise
   std::vector<Contact> contacts_;     // sorted by Before
   std::vector<Entry> entries_;        // this step's shapes
+  // This step's blockers and triggers among entries_, kept to spare an allocation per step.
+  std::vector<const Entry*> blockers_, triggers_;
   uint64_t lastId_ = 0;
   bool bodiesDirty_ = false;
   bool holes_ = false;

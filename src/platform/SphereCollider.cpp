@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Shape SphereCollider::WorldShape() const {
+Shape SphereCollider::ComputeWorldShape() const {
   const Vector3 s = transform().lossyScale();
   const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
   return Shape::Sphere(transform().TransformPoint(center), radius * scale);

@@ -10,7 +10,9 @@ class SphereCollider : public Collider {
   Vector3 center;
   float radius = 0.5f;
 
-  Shape WorldShape() const override;
+ private:
+  LocalShape localShape() const override { return {center, {radius, 0, 0}}; }
+  Shape ComputeWorldShape() const override;
 };
 
 }  // namespace engine

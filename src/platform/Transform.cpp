@@ -18,12 +18,27 @@ Vector3 Transform::lossyScale() const {
   return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
+void Transform::SetLocalPosition(Vector3 p) {
+  localPosition_ = p;
+  Moved();
+}
+
+void Transform::SetLocalRotation(Quaternion r) {
+  localRotation_ = r;
+  Moved();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  localScale_ = s;
+  Moved();
+}
+
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
-  localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+  SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
@@ -54,6 +69,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) SetPositionAndRotation(p, r);
+  Moved();
   owner_->HierarchyChanged();
 }
 
@@ -74,6 +90,12 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Moved();
+}
+
+void Transform::Moved() {
+  ++version_;
+  for (Transform* child : children_) child->Moved();
 }
 
 }  // namespace engine

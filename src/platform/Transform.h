@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +22,11 @@ class Transform : public Object {
   Vector3 localPosition() const { return localPosition_; }
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quaternion r) { localRotation_ = r; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalPosition(Vector3 p);
+  void SetLocalRotation(Quaternion r);
+  void SetLocalScale(Vector3 s);
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 deg) { localRotation_ = Quaternion::Euler(deg); }
+  void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -54,10 +55,15 @@ class Transform : public Object {
   Transform* Find(std::string_view childName) const;  // direct children only
   bool IsChildOf(const Transform& ancestor) const;
 
+  // Grows whenever the world values may have changed (this transform or a parent moved,
+  // turned, scaled or was re-parented), so that what is worked out from them can be kept.
+  uint64_t version() const { return version_; }
+
  private:
   friend class GameObject;
   friend class World;
   void DetachFromParent();
+  void Moved();
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -65,6 +71,7 @@ class Transform : public Object {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  uint64_t version_ = 1;
 };
 
 }  // namespace engine

@@ -42,9 +42,9 @@ void World::Step(double dt) {
   RunStarts();
   DispatchTap();
   RunFixedSteps();
-  ForEachActive([](Component& c) { c.Update(); });
+  RunHook(updaters_, Component::kUpdate, [](Component& c) { c.Update(); });
   RunSequences();
-  ForEachActive([](Component& c) { c.LateUpdate(); });
+  RunHook(lateUpdaters_, Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
   services_.audio.Advance(dt);
   FlushDestroys();
   FlushLoads();
@@ -80,22 +80,30 @@ void World::CameraDisabled(Camera& camera) {
   std::erase(cameras_, &camera);
 }
 
+// Components drop out of the list once their hook turns out to be the base's empty one;
+// destroys wait for the end of the frame, so none is freed meanwhile.
 template <class F>
-void World::ForEachActive(F&& f) {
-  const size_t count = components_.size();  // components created meanwhile wait for Start
+void World::RunHook(std::vector<Component*>& list, uint8_t hook, F&& f) {
+  const size_t count = list.size();  // components created meanwhile wait for Start
+  bool lacking = false;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && !c->destroyRequested_ && c->activeNotified_) f(*c);
+    Component* c = list[i];
+    if (!c->started_ || c->destroyRequested_ || !c->activeNotified_) continue;
+    f(*c);
+    lacking |= (c->lacks_ & hook) != 0;
   }
+  if (lacking) std::erase_if(list, [hook](const Component* c) { return c->lacks_ & hook; });
 }
 
 void World::RunStarts() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  bool started = false;
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (c->started_ || !c->activeNotified_ || c->destroyRequested_) continue;
-    c->started_ = true;
+    c->started_ = started = true;
     c->Start();
   }
+  if (started) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void World::RunFixedSteps() {
@@ -104,7 +112,7 @@ void World::RunFixedSteps() {
   inFixedStep_ = true;
   while (time_ - fixedTime_ >= kFixedDeltaTime - kEpsilon) {
     fixedTime_ += kFixedDeltaTime;
-    ForEachActive([](Component& c) { c.FixedUpdate(); });
+    RunHook(fixedUpdaters_, Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     physics_.Step(kFixedDeltaTime);
   }
   inFixedStep_ = false;
@@ -143,7 +151,8 @@ SequenceHandle World::Run(Component& owner, Sequence sequence) {
 // --- activation -------------------------------------------------------------------------
 
 void World::Register(Component& c) {
-  components_.push_back(&c);
+  for (auto* list : {&components_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+    list->push_back(&c);
   if (buildDepth_ > 0)
     pendingAwake_.push_back(&c);
   else
@@ -239,7 +248,8 @@ void World::TeardownComponent(Component& c) {
 
 // One pass over the list, however many went: unloading a big scene stays linear.
 void World::ForgetTornDown() {
-  std::erase_if(components_, [](const Component* c) { return c->destroyRequested_; });
+  for (auto* list : {&components_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+    std::erase_if(*list, [](const Component* c) { return c->destroyRequested_; });
 }
 
 void World::TeardownObjects(const std::vector<GameObject*>& objects) {

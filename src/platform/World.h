@@ -172,7 +172,7 @@ class World {
   void EndBuild();
 
   template <class F>
-  void ForEachActive(F&& f);
+  static void RunHook(std::vector<Component*>& list, uint8_t hook, F&& f);
   void CameraEnabled(Camera& camera);
   void CameraDisabled(Camera& camera);
   void SendTrigger(GameObject& to, Collider& other, bool enter);
@@ -205,7 +205,12 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
 
-  std::vector<Component*> components_;  // creation order; torn-down ones leave before freeing
+  // Each list in creation order; torn-down components leave them before they are freed.
+  std::vector<Component*> components_;
+  std::vector<Component*> unstarted_;  // Start has not run yet
+  // Per hook, those that may have it: walking every component for each hook costs a large
+  // scene more than the hooks themselves.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<std::shared_ptr<SequenceRun>> runs_;
   std::vector<Component*> pendingAwake_;
   std::vector<Ref<GameObject>> destroyObjects_;

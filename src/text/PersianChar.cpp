@@ -228,15 +228,25 @@ std::u16string PersianChar::reshape(std::u16string_view text) const {
   return out;
 }
 
-// Each line is laid out on its own, as a paragraph of right-to-left text.
 std::u16string PersianChar::DisplayPersianText(std::u16string_view text) const {
-  const std::u16string shaped = reshape(text);
   std::u16string out;
+  DisplayPersianText(text, out);
+  return out;
+}
+
+// Each line is laid out on its own, as a paragraph of right-to-left text. The shaped text
+// waits in a buffer of the thread's own, kept from call to call.
+void PersianChar::DisplayPersianText(std::u16string_view text, std::u16string& out) const {
+  thread_local std::u16string shaped;
+  shaped.resize(text.size());
+  shaped.resize(ShapeInto(text, shaped.data()));
+  out.clear();
   out.reserve(shaped.size());
+  const std::u16string_view lines = shaped;
   for (size_t start = 0;;) {
-    const size_t end = shaped.find(u'\n', start);
-    out += text::VisualOrder(std::u16string_view(shaped).substr(start, end - start));
-    if (end == std::u16string::npos) return out;
+    const size_t end = lines.find(u'\n', start);
+    text::AppendVisualOrder(lines.substr(start, end - start), out);
+    if (end == lines.npos) return;
     out += u'\n';
     start = end + 1;
   }

@@ -45,6 +45,9 @@ class PersianChar {
   // to left, numbers of either kind of digits (with their separators) and Latin text keep their
   // reading order, brackets and quotation marks are mirrored. Lines keep their order.
   std::u16string DisplayPersianText(std::u16string_view text) const;
+  // The same into `out`, whose contents it replaces: a caller that keeps `out` from line to line
+  // has the lines laid out without allocating, once the buffers have grown to the longest.
+  void DisplayPersianText(std::u16string_view text, std::u16string& out) const;
   // ASCII digits and the signs # $ % * + - . /
   static bool isNumber(char16_t ch);
   // reshape, with the Arabic comma turned into an ASCII comma.

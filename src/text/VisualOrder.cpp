@@ -24,9 +24,18 @@ bool IsLow(char16_t c) {
   return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-std::vector<Char> Decode(std::u16string_view line) {
+// What one line's layout works in: kept from line to line (per thread), so that once the
+// vectors have grown to the longest line, laying out allocates nothing.
+struct Work {
   std::vector<Char> chars;
-  chars.reserve(line.size());
+  std::vector<size_t> seen;  // the characters that take part in resolving
+  std::vector<std::pair<char32_t, size_t>> open;
+  std::vector<std::pair<size_t, size_t>> pairs;
+  std::vector<std::pair<size_t, size_t>> clusters;  // [first, last) chars
+};
+
+void Decode(std::u16string_view line, std::vector<Char>& chars) {
+  chars.clear();
   for (size_t i = 0; i < line.size();) {
     const size_t begin = i;
     char32_t code = line[i++];
@@ -37,7 +46,6 @@ std::vector<Char> Decode(std::u16string_view line) {
     const Bidi type = BidiClassOf(code);
     chars.push_back({begin, i, code, type, type});
   }
-  return chars;
 }
 
 // The direction a resolved type counts as for neutrals and brackets: numbers count as R.
@@ -54,9 +62,10 @@ bool IsNeutral(Bidi t) {
 // The characters that take part in resolving: all but the invisible boundary neutrals.
 class Resolver {
  public:
-  explicit Resolver(std::vector<Char>& chars) : chars_(chars) {
-    for (size_t i = 0; i < chars.size(); ++i)
-      if (chars[i].original != Bidi::BN) seen_.push_back(i);
+  explicit Resolver(Work& work) : work_(work), chars_(work.chars), seen_(work.seen) {
+    seen_.clear();
+    for (size_t i = 0; i < chars_.size(); ++i)
+      if (chars_[i].original != Bidi::BN) seen_.push_back(i);
   }
 
   void Resolve() {
@@ -101,9 +110,11 @@ class Resolver {
   }
 
   // Pairs of brackets, in the order of their opening ones; at most 63 open at once.
-  std::vector<std::pair<size_t, size_t>> BracketPairs() {
-    std::vector<std::pair<char32_t, size_t>> open;
-    std::vector<std::pair<size_t, size_t>> pairs;
+  const std::vector<std::pair<size_t, size_t>>& BracketPairs() {
+    std::vector<std::pair<char32_t, size_t>>& open = work_.open;
+    std::vector<std::pair<size_t, size_t>>& pairs = work_.pairs;
+    open.clear();
+    pairs.clear();
     for (size_t k = 0; k < seen_.size(); ++k) {
       if (T(k) != Bidi::ON) continue;
       const char32_t code = chars_[seen_[k]].code;
@@ -164,8 +175,9 @@ class Resolver {
     }
   }
 
+  Work& work_;
   std::vector<Char>& chars_;
-  std::vector<size_t> seen_;
+  std::vector<size_t>& seen_;
 };
 
 // Invisibles take their neighbour's level; separators, and spaces before them or at the end
@@ -197,12 +209,15 @@ void Append(std::u16string& out, std::u16string_view line, const Char& c) {
 
 }  // namespace
 
-std::u16string VisualOrder(std::u16string_view line) {
-  std::vector<Char> chars = Decode(line);
-  Resolver(chars).Resolve();
+void AppendVisualOrder(std::u16string_view line, std::u16string& out) {
+  thread_local Work work;
+  std::vector<Char>& chars = work.chars;
+  Decode(line, chars);
+  Resolver(work).Resolve();
   SettleLevels(chars);
   // A letter and its marks move as one cluster, taking the letter's level.
-  std::vector<std::pair<size_t, size_t>> clusters;  // [first, last) chars
+  std::vector<std::pair<size_t, size_t>>& clusters = work.clusters;
+  clusters.clear();
   for (size_t i = 0; i < chars.size(); ++i) {
     if (i > 0 && chars[i].original == Bidi::NSM) {
       clusters.back().second = i + 1;
@@ -221,10 +236,14 @@ std::u16string VisualOrder(std::u16string_view line) {
     it = end;
   }
   std::reverse(clusters.begin(), clusters.end());
-  std::u16string out;
-  out.reserve(line.size());
   for (const auto& [first, last] : clusters)
     for (size_t i = first; i < last; ++i) Append(out, line, chars[i]);
+}
+
+std::u16string VisualOrder(std::u16string_view line) {
+  std::u16string out;
+  out.reserve(line.size());
+  AppendVisualOrder(line, out);
   return out;
 }
 

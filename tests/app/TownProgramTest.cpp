@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -233,6 +234,46 @@ TEST(TownProgram, ASavePathThatIsNoSavedGameIsRefusedAndNothingMoves) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(err.rfind("town: --save " + path.string(), 0), 0u) << err;
     EXPECT_EQ(Listing(town.save().parent_path()), before);
+  }
+}
+
+// The libraries the dynamic linker started in a run, from its LD_DEBUG=libs lines on stderr.
+std::vector<std::string> StartedLibraries(const std::string& err) {
+  std::vector<std::string> names;
+  std::istringstream lines(err);
+  constexpr std::string_view kInit = "calling init: ";
+  for (std::string line; std::getline(lines, line);)
+    if (const size_t at = line.find(kInit); at != std::string::npos)
+      names.push_back(fs::path(line.substr(at + kInit.size())).filename().string());
+  return names;
+}
+
+bool AnyStartsWith(const std::vector<std::string>& names, std::string_view prefix) {
+  return std::ranges::any_of(names, [&](const std::string& n) { return n.starts_with(prefix); });
+}
+
+// A run without a window loads none of the window's libraries (video, fonts, pictures, sound
+// and their codecs); a run that draws loads them, with the window module.
+TEST(TownProgram, OnlyARunThatDrawsLoadsTheWindowLibraries) {
+  const char* const windowLibraries[] = {
+      "town-window", "libSDL2",   "libfreetype", "libharfbuzz", "libpng", "libfluidsynth",
+      "libFLAC",     "libmpg123", "libopus",     "libvorbis",   "libX11", "libwayland",
+      "libasound",   "libpulse"};
+  for (const bool draws : {false, true}) {
+    Program town;
+    std::vector<std::string> args{"--headless", "--frames", "1"};
+    if (draws) args = {"--screenshot", (town.save().parent_path() / "shot.png").string()};
+    args.insert(args.end(), {"--scene", "Menu", "--save", town.save().string()});
+    ASSERT_EQ(town.Run(args, {"LD_DEBUG=libs"}), 0) << town.err();
+    const std::vector<std::string> started = StartedLibraries(town.err());
+    ASSERT_TRUE(AnyStartsWith(started, "libsqlite3")) << town.err();  // the lines were read
+    if (draws) {
+      EXPECT_TRUE(AnyStartsWith(started, "town-window"));
+      EXPECT_TRUE(AnyStartsWith(started, "libSDL2"));
+      continue;
+    }
+    for (const char* library : windowLibraries)
+      EXPECT_FALSE(AnyStartsWith(started, library)) << library << " in a headless run";
   }
 }
 

@@ -215,3 +215,116 @@ TEST(Physics, ReparentingAColliderUnderABodyLetsItMeetTriggers) {
                           "place enter player:Player", "player enter place:Untagged",
                           "place enter sensor:Untagged", "player enter place:Untagged"}));
 }
+
+TEST(Physics, AColliderShapeFollowsEveryChangeOfItsObjectItsParentsAndItsOwnSize) {
+  struct Rig : TestWorld {
+    GameObject& grand = world.CreateObject("grand");
+    GameObject& parent = world.CreateObject("parent", &grand.transform());
+    GameObject& child = world.CreateObject("child", &parent.transform());
+    GameObject& elsewhere = world.CreateObject("elsewhere");
+    BoxCollider& box = child.AddComponent<BoxCollider>();
+    Rig() {
+      child.transform().SetLocalPosition({1, 0, 0});
+      elsewhere.transform().SetPosition({0, 0, 7});
+    }
+  };
+  struct Case {
+    const char* change;
+    std::function<void(Rig&)> apply;
+    Vector3 halfExtents;
+  };
+  const std::vector<Case> cases{
+      {"grandparent moves",
+       [](Rig& r) {
+         r.grand.transform().SetPosition({3, 0, 2});
+       },
+       {.5f, .5f, .5f}},
+      {"grandparent scales",
+       [](Rig& r) {
+         r.grand.transform().SetLocalScale({2, 2, 2});
+       },
+       {1, 1, 1}},
+      {"parent turns",
+       [](Rig& r) {
+         r.parent.transform().SetEulerAngles({0, 90, 0});
+       },
+       {.5f, .5f, .5f}},
+      {"parent re-parented",
+       [](Rig& r) { r.parent.transform().SetParent(&r.elsewhere.transform(), false); },
+       {.5f, .5f, .5f}},
+      {"object moves",
+       [](Rig& r) {
+         r.child.transform().Translate({0, 0, 1});
+       },
+       {.5f, .5f, .5f}},
+      {"size changes",
+       [](Rig& r) {
+         r.box.size = {4, 2, 2};
+       },
+       {2, 1, 1}},
+      {"centre changes",
+       [](Rig& r) {
+         r.box.center = {0, 1, 0};
+       },
+       {.5f, .5f, .5f}},
+      {"moved while disabled",
+       [](Rig& r) {
+         r.box.SetEnabled(false);
+         r.grand.transform().SetPosition({-4, 0, 0});
+         r.box.SetEnabled(true);
+       },
+       {.5f, .5f, .5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Rig r;
+    EXPECT_EQ(r.box.WorldShape().center, (Vector3{1, 0, 0}));
+    c.apply(r);
+    const engine::Shape shape = r.box.WorldShape();
+    const Vector3 expected = r.child.transform().TransformPoint(r.box.center);
+    EXPECT_NEAR((shape.center - expected).Magnitude(), 0, 1e-5f);
+    EXPECT_NEAR((shape.halfExtents - c.halfExtents).Magnitude(), 0, 1e-5f);
+  }
+}
+
+TEST(Physics, ASphereGrowsWithItsRadius) {
+  TestWorld t;
+  SphereCollider& ball = t.world.CreateObject("ball").AddComponent<SphereCollider>();
+  EXPECT_EQ(ball.WorldShape().radius, 0.5f);
+  ball.radius = 2;
+  EXPECT_EQ(ball.WorldShape().radius, 2);
+}
+
+TEST(Physics, ATriggerCarriedByItsParentMeetsWhatItReaches) {
+  Place t;
+  GameObject& cart = t.world.CreateObject("cart");
+  cart.AddComponent<Rigidbody>();
+  GameObject& sensor = t.world.CreateObject("sensor", &cart.transform());
+  sensor.transform().SetLocalPosition({0, 0, 3});
+  sensor.AddComponent<SphereCollider>().isTrigger = true;
+  sensor.AddComponent<TriggerLog>(t.events);
+  cart.transform().SetPosition({-10, 0, 0});
+  t.Step(2);
+  EXPECT_TRUE(t.events.empty());
+  cart.transform().SetPosition({t.player.transform().position().x, 0, -3});
+  t.Step(2);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"player enter sensor:Untagged",
+                                                "sensor enter player:Player"}));
+  t.events.clear();
+  cart.transform().SetPosition({-10, 0, 0});
+  t.Step(2);
+  EXPECT_EQ(t.events,
+            (std::vector<std::string>{"player exit sensor:Untagged", "sensor exit player:Player"}));
+}
+
+TEST(Physics, ADisabledColliderMeetsNothingUntilEnabledWhereItThenIs) {
+  Place t;
+  SphereCollider& ball = *t.player.GetComponent<SphereCollider>();
+  ball.SetEnabled(false);
+  t.MovePlayerTo(5);
+  EXPECT_TRUE(t.events.empty());
+  ball.SetEnabled(true);
+  t.Step(2);
+  EXPECT_EQ(t.events,
+            (std::vector<std::string>{"place enter player:Player", "player enter place:Untagged"}));
+}

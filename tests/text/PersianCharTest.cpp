@@ -64,36 +64,49 @@ TEST_P(DisplayTest, LaysTheShapedTextOutForLeftToRightWidgets) {
   EXPECT_EQ(Shaper().DisplayPersianText(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DisplayTest,
-    testing::Values(
-        Case{"Empty", u"", u""}, Case{"LatinAndNumbersKeepTheirOrder", u"ab12c", u"ab12c"},
-        Case{"DigitsAloneKeepTheirOrder", u"123", u"123"},
-        Case{"PersianDigitsKeepTheirOrder", u"\u0628 \u06F1\u06F4\u06F0\u06F2",
-             u"\u06F1\u06F4\u06F0\u06F2 \uFE8F"},
-        Case{"ArabicIndicDigitsKeepTheirOrder", u"\u0628 \u0661\u0662", u"\u0661\u0662 \uFE8F"},
-        Case{"ATimeKeepsItsOrder", u"\u0628 10:30", u"10:30 \uFE8F"},
-        Case{"ThousandsKeepTheirOrder", u"\u0628 1,250", u"1,250 \uFE8F"},
-        Case{"ADateOfPersianDigitsKeepsItsOrder", u"\u0628 \u06F1\u06F4\u06F0\u06F2/\u06F0\u06F5",
-             u"\u06F1\u06F4\u06F0\u06F2/\u06F0\u06F5 \uFE8F"},
-        Case{"SignsAroundANumberReadRightToLeft", u"\u0628 -10.5% \u0628", u"\uFE8F %10.5- \uFE8F"},
-        Case{"EachNumberRunKeepsItsPlace", u"\u0628 12 34", u"34 12 \uFE8F"},
-        Case{"LatinWordsKeepTheirOrder", u"\u0628 New York", u"New York \uFE8F"},
-        Case{"BracketsMirror", u"(\u0628)", u"(\uFE8F)"},
-        Case{"GuillemetsMirror", u"\u00AB\u0628\u00BB", u"\u00AB\uFE8F\u00BB"},
-        Case{"LatinInsideBracketsOfPersian", u"\u0628 (abc)", u"(abc) \uFE8F"},
-        Case{"ShapedWord", u"\u0633\u0644\u0627\u0645 1402", u"1402 \uFEE1\uFEFC\uFEB3"},
-        Case{"VowelMarksStayAfterTheirLetter", u"\u0628\u0651\u064E\u0628",
-             u"\uFE90\uFE91\u0651\u064E"},
-        Case{"LinesKeepTheirOrder", u"\u0628 1\n\u0628 2", u"1 \uFE8F\n2 \uFE8F"},
-        Case{"SurrogatePairsStayWhole", u"\u0628\U0001F600", u"\U0001F600\uFE8F"},
-        Case{"LoneSurrogatesStayAsTheyAre",
-             u"a\xDE00"
-             u"b\xD83D",
-             u"\xD83D"
-             u"a\xDE00"
-             u"b"}),
-    CaseName);
+const std::vector<Case> kDisplayCases{
+    Case{"Empty", u"", u""},
+    Case{"LatinAndNumbersKeepTheirOrder", u"ab12c", u"ab12c"},
+    Case{"DigitsAloneKeepTheirOrder", u"123", u"123"},
+    Case{"PersianDigitsKeepTheirOrder", u"\u0628 \u06F1\u06F4\u06F0\u06F2",
+         u"\u06F1\u06F4\u06F0\u06F2 \uFE8F"},
+    Case{"ArabicIndicDigitsKeepTheirOrder", u"\u0628 \u0661\u0662", u"\u0661\u0662 \uFE8F"},
+    Case{"ATimeKeepsItsOrder", u"\u0628 10:30", u"10:30 \uFE8F"},
+    Case{"ThousandsKeepTheirOrder", u"\u0628 1,250", u"1,250 \uFE8F"},
+    Case{"ADateOfPersianDigitsKeepsItsOrder", u"\u0628 \u06F1\u06F4\u06F0\u06F2/\u06F0\u06F5",
+         u"\u06F1\u06F4\u06F0\u06F2/\u06F0\u06F5 \uFE8F"},
+    Case{"SignsAroundANumberReadRightToLeft", u"\u0628 -10.5% \u0628", u"\uFE8F %10.5- \uFE8F"},
+    Case{"EachNumberRunKeepsItsPlace", u"\u0628 12 34", u"34 12 \uFE8F"},
+    Case{"LatinWordsKeepTheirOrder", u"\u0628 New York", u"New York \uFE8F"},
+    Case{"BracketsMirror", u"(\u0628)", u"(\uFE8F)"},
+    Case{"GuillemetsMirror", u"\u00AB\u0628\u00BB", u"\u00AB\uFE8F\u00BB"},
+    Case{"LatinInsideBracketsOfPersian", u"\u0628 (abc)", u"(abc) \uFE8F"},
+    Case{"ShapedWord", u"\u0633\u0644\u0627\u0645 1402", u"1402 \uFEE1\uFEFC\uFEB3"},
+    Case{"VowelMarksStayAfterTheirLetter", u"\u0628\u0651\u064E\u0628",
+         u"\uFE90\uFE91\u0651\u064E"},
+    Case{"LinesKeepTheirOrder", u"\u0628 1\n\u0628 2", u"1 \uFE8F\n2 \uFE8F"},
+    Case{"SurrogatePairsStayWhole", u"\u0628\U0001F600", u"\U0001F600\uFE8F"},
+    Case{"LoneSurrogatesStayAsTheyAre",
+         u"a\xDE00"
+         u"b\xD83D",
+         u"\xD83D"
+         u"a\xDE00"
+         u"b"}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayTest, testing::ValuesIn(kDisplayCases), CaseName);
+
+// One buffer through every case, longer and shorter lines in turn, as a caller keeping it
+// would; then the buffer's own text laid out into itself.
+TEST(PersianChar, DisplayIntoAKeptBufferGivesTheSameText) {
+  std::u16string out = u"left over from before";
+  for (const Case& c : kDisplayCases) {
+    Shaper().DisplayPersianText(c.text, out);
+    EXPECT_EQ(out, c.expected) << c.name;
+  }
+  out = u"\u0628 12";
+  Shaper().DisplayPersianText(out, out);
+  EXPECT_EQ(out, u"12 \uFE8F");
+}
 
 TEST(PersianChar, TableHoldsTheExceptions) {
   const PersianChar& p = Shaper();

@@ -4,11 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
-#include <thread>
 
 #include "platform/StopSignal.h"
 #include "platform/World.h"
@@ -47,12 +44,6 @@ SdlSession::~SdlSession() {
   SDL_Quit();
 }
 
-bool DisplayAvailable() {
-  for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = std::getenv(variable); value && *value) return true;
-  return false;
-}
-
 int RunWindow(World& world, const char* title, const RunLimits& limits) {
   GameWindow window(world, title);
   if (!window.ok()) {
@@ -79,28 +70,6 @@ int RunScreenshot(World& world, const std::filesystem::path& file, double after,
   if (view.SavePng(file, error)) return 0;
   std::cerr << "town: the screenshot " << file << " could not be written: " << error << "\n";
   return 1;
-}
-
-int RunHeadless(World& world, const RunLimits& limits, double dt) {
-  PointerRouter pointer(world);
-  std::optional<InputPlayer> player;
-  if (limits.input) player.emplace(*limits.input, world, pointer);
-  // Without a frame limit the run is open-ended: it keeps the game's pace, times the speed.
-  const bool paced = !limits.frames && limits.speed > 0;
-  const auto frameTime = std::chrono::duration<double>(paced ? dt / limits.speed : 0);
-  auto next = std::chrono::steady_clock::now();
-  for (long i = 0; !limits.frames || i < *limits.frames; ++i) {
-    if (StopSignal()) return StoppedStatus();
-    if (!limits.frames && player && player->done()) break;
-    if (player) player->Feed(static_cast<double>(i) * dt);
-    if (limits.drive && !limits.drive(pointer)) break;
-    world.Step(dt);
-    if (paced) {
-      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
-      std::this_thread::sleep_until(next);
-    }
-  }
-  return 0;
 }
 
 }  // namespace engine::sdl

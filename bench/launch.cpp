@@ -1,0 +1,125 @@
+// Launch to the first drawn frame: `town --frames 1 --scene Menu` (opens its window, draws the
+// menu once, presents it and quits) against launch_minimal_sdl (opens the same window with the
+// same renderer, clears it, presents once and quits), each started N times, interleaved, in
+// one run; and the headless start (`town --headless --frames 1 --scene Menu`) against the same
+// floor. Medians of wall time from start to exit. Runs under the display in DISPLAY (Xvfb);
+// without one, SDL's offscreen driver. TOWN_EXECUTABLE names another build of the game to
+// measure; TOWN_BASELINE an older one, whose two starts are then measured alongside.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Timing {
+  double wall;  // seconds from start to exit
+  double cpu;   // seconds on the processor, the system's work for it included
+};
+
+// One run of `args`, its output discarded.
+Timing TimedRun(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  int status = 0;
+  rusage usage{};
+  const bool ran = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0 &&
+                   wait4(pid, &status, 0, &usage) == pid;
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  posix_spawn_file_actions_destroy(&quiet);
+  if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(args[0] + " did not run to its end");
+  const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return {took.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+double Median(const std::vector<Timing>& timings, double Timing::*part) {
+  std::vector<double> values;
+  for (const Timing& t : timings) values.push_back(t.*part);
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "town-launch-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+  const char* other = std::getenv("TOWN_EXECUTABLE");
+  const std::string town = other && *other ? other : TOWN_EXECUTABLE;
+  const char* baseline = std::getenv("TOWN_BASELINE");
+  TempFolder home;
+  // The game's log and saved game go to the temporary folder; a returning player's save.
+  setenv("XDG_STATE_HOME", home.path().c_str(), 1);
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  const std::string save = (home.path() / "save.db").string();
+  const std::vector<std::string> window{town, "--frames", "1", "--scene", "Menu", "--save", save};
+  std::vector<std::string> headless = window;
+  headless.insert(headless.begin() + 1, "--headless");
+  TimedRun(window);  // the save is made, and every file is in the page cache
+  const bool compared = baseline && *baseline;
+  std::vector<std::string> olderWindow = window, olderHeadless = headless;
+  if (compared) olderWindow[0] = olderHeadless[0] = baseline;
+  std::vector<Timing> towns, minimals, headlesses, olderTowns, olderHeadlesses;
+  for (auto _ : state) {
+    for (int64_t i = 0; i < state.range(0); ++i) {
+      towns.push_back(TimedRun(window));
+      minimals.push_back(TimedRun({LAUNCH_MINIMAL_SDL}));
+      headlesses.push_back(TimedRun(headless));
+      if (!compared) continue;
+      olderTowns.push_back(TimedRun(olderWindow));
+      olderHeadlesses.push_back(TimedRun(olderHeadless));
+    }
+  }
+  const double minimal = Median(minimals, &Timing::wall);
+  state.counters["town_ms"] = Median(towns, &Timing::wall) * 1e3;
+  state.counters["minimal_ms"] = minimal * 1e3;
+  state.counters["town_per_minimal"] = Median(towns, &Timing::wall) / minimal;
+  state.counters["headless_ms"] = Median(headlesses, &Timing::wall) * 1e3;
+  state.counters["headless_cpu_ms"] = Median(headlesses, &Timing::cpu) * 1e3;
+  if (!compared) return;
+  state.counters["town_per_baseline"] =
+      Median(towns, &Timing::wall) / Median(olderTowns, &Timing::wall);
+  state.counters["baseline_headless_ms"] = Median(olderHeadlesses, &Timing::wall) * 1e3;
+  state.counters["baseline_headless_cpu_ms"] = Median(olderHeadlesses, &Timing::cpu) * 1e3;
+  state.counters["headless_per_baseline"] =
+      Median(headlesses, &Timing::wall) / Median(olderHeadlesses, &Timing::wall);
+  state.counters["headless_cpu_per_baseline"] =
+      Median(headlesses, &Timing::cpu) / Median(olderHeadlesses, &Timing::cpu);
+}
+
+BENCHMARK(BM_LaunchToFirstFrame)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
