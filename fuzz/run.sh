@@ -25,11 +25,12 @@ run_one() {
   local largest max_len
   largest=$(wc -c "$seeds"* | sort -n | tail -2 | head -1 | awk '{print $1}')
   max_len=$((largest * 2 > 4096 ? largest * 2 : 4096))
-  local status=0 cpu TIMEFORMAT='%U'
+  local status=0 cpu TIMEFORMAT='%U %S'
   # The loaded machine may give a target less than its wall time, so its CPU time is reported.
   cpu=$({ time "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" \
     -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$name-" "$work" "$seeds" \
     >"$log" 2>&1 || status=$?; } 2>&1)
+  cpu=$(awk '{printf "%.0f", $1 + $2}' <<<"$cpu")
   local runs cov
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 || true)

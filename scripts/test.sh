@@ -14,3 +14,7 @@ ctest --test-dir "build/$mode" --output-on-failure -j "${TOWN_JOBS:-$(nproc)}" -
 if [[ "$mode" == sanitize ]]; then
   fuzz/run.sh 5
 fi
+# A short crash campaign (SIGKILL and resume); scripts/crash_campaign.sh alone runs 1,000.
+if [[ "$mode" == release ]]; then
+  scripts/crash_campaign.sh 50
+fi

@@ -115,6 +115,14 @@ constexpr Option kOptions[] = {
        o.speed = v ? ParseSeconds(*v) : std::nullopt;
        return o.speed && *o.speed > 0 ? std::string() : "--speed needs a number above 0";
      }},
+    {"--flush-report", "FILE",
+     "append what the saved game holds to FILE at the start and around each save (for the "
+     "crash campaign)",
+     kAutoplay,
+     [](CommandLine& o, const std::string* v) {
+       if (v) o.flushReport = *v;
+       return v ? std::string() : "--flush-report needs a file path";
+     }},
     {"--verbose", nullptr, "echo every log line to stderr, not only warnings and errors",
      kPlaying | kAutoplay,
      [](CommandLine& o, const std::string*) {

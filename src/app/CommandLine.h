@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<std::string> input;         // a file of timed taps, keys and joystick pushes
   bool autoplay = false;                    // the bot plays the story to its end
   std::optional<double> speed;              // game seconds per real second of the autoplay
+  std::optional<std::string> flushReport;   // where the autoplay reports each flush
 
   RunMode mode() const;
 };

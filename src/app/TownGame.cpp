@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/FlushReport.h"
 #include "app/HouseAdvertContent.h"
 #include "app/scenes/TownScenes.h"
 #include "content/ContentCheck.h"
@@ -31,6 +32,7 @@ std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::strin
   engine::OpenedStore opened = engine::OpenSqliteStore(settings.savePath, game->log_);
   engine::SqliteStore* sqlite = opened.store.get();
   game->store_ = std::move(opened.store);
+  game->WatchFlushes(settings);
   game->saveNotice_ = std::move(opened.notice);
   game->content_ = std::move(loaded.content);
   game->audio_ =
@@ -56,6 +58,15 @@ void TownGame::StartLog(const TownGameSettings& settings) {
   std::string why;
   if (settings.logFile && !log_.WriteTo(*settings.logFile, why))
     log_.Warning("the log file " + settings.logFile->string() + " cannot be written: " + why);
+}
+
+void TownGame::WatchFlushes(const TownGameSettings& settings) {
+  if (!settings.flushReport) return;
+  std::string why;
+  if (std::unique_ptr<FlushReport> report = FlushReport::Open(*settings.flushReport, store_, why))
+    store_ = std::move(report);
+  else
+    log_.Error("the flush report " + settings.flushReport->string() + " cannot be written: " + why);
 }
 
 TownGame::~TownGame() {

@@ -28,6 +28,8 @@ struct TownGameSettings {
   // line when `verbose`.
   std::optional<std::filesystem::path> logFile;
   bool verbose = false;
+  // Where the store reports what each flush wrote (FlushReport.h), for the crash campaign.
+  std::optional<std::filesystem::path> flushReport;
 };
 
 // The whole game: saved store, content, services and the world with every scene registered.
@@ -50,6 +52,7 @@ class TownGame {
  private:
   TownGame() = default;
   void StartLog(const TownGameSettings& settings);
+  void WatchFlushes(const TownGameSettings& settings);
 
   engine::Log log_{false, false};
   std::unique_ptr<engine::Store> store_;

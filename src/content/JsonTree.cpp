@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace content {
 namespace {
@@ -48,21 +49,32 @@ class LineMap {
     }
   }
 
-  // 1-based line and column (in characters, not bytes) of a byte offset.
-  void Locate(std::size_t offset, int& line, int& column) const {
+  // 1-based line and column (in characters, not bytes) of a byte offset. Offsets mostly come
+  // in reading order, so counting goes on from the last one when it lies on the same line: a
+  // file written on one long line is not counted over again for every value.
+  void Locate(std::size_t offset, int& line, int& column) {
     offset = std::min(offset, text_.size());
     auto it = std::upper_bound(starts_.begin(), starts_.end(), offset);
-    std::size_t start = *(it - 1);
+    const std::size_t start = *(it - 1);
     line = static_cast<int>(it - starts_.begin());
-    column = 1;
-    for (std::size_t i = start; i < offset; ++i) {
-      if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column;
+    if (line != lastLine_ || offset < lastOffset_) {
+      lastLine_ = line;
+      lastOffset_ = start;
+      lastColumn_ = 1;
     }
+    for (std::size_t i = lastOffset_; i < offset; ++i) {
+      if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++lastColumn_;
+    }
+    lastOffset_ = offset;
+    column = lastColumn_;
   }
 
  private:
   std::string_view text_;
   std::vector<std::size_t> starts_;
+  int lastLine_ = 0;
+  std::size_t lastOffset_ = 0;
+  int lastColumn_ = 1;
 };
 
 // The parser's message without its own prefix and place, and with the text it quotes (which
@@ -132,12 +144,10 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     std::size_t at = NextTokenStart();
     JsonMember member;
     lines_.Locate(at, member.line, member.column);
-    for (const JsonMember& earlier : object.members) {
-      if (earlier.key == key) {
-        Report(member.line, member.column, ChildPointer(OpenPointer(), key),
-               "expected each field once, found " + Quoted(key) + " again (first at line " +
-                   std::to_string(earlier.line) + ")");
-      }
+    if (auto [earlier, first] = keys_.back().try_emplace(key, member.line); !first) {
+      Report(member.line, member.column, ChildPointer(OpenPointer(), key),
+             "expected each field once, found " + Quoted(key) + " again (first at line " +
+                 std::to_string(earlier->second) + ")");
     }
     member.key = std::move(key);
     object.members.push_back(std::move(member));
@@ -202,11 +212,13 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
       return false;
     }
     open_.push_back(&container);
+    keys_.emplace_back();
     return true;
   }
 
   bool Close() {
     open_.pop_back();
+    keys_.pop_back();
     scanned_ = std::max(scanned_, consumed_);
     return true;
   }
@@ -236,6 +248,8 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   std::size_t consumed_ = 0;
   std::size_t scanned_ = 0;
   std::vector<JsonValue*> open_;
+  // The keys met so far in each open container, with the line of each.
+  std::vector<std::unordered_map<std::string, int>> keys_;
 };
 
 void Render(const JsonValue& value, std::string& out, std::size_t limit) {

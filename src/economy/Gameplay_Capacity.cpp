@@ -63,16 +63,19 @@ void Gameplay_Capacity::DisappearFulls() {
   if (currentIndex == kDialogueCircle && !dialogueTriggered) PlayWorkDialogue();
 }
 
+// The flag is saved with the quest it completes, in one flush: saved alone before the
+// dialogue, a game that died before the next flush would come back at this quest with a
+// dialogue that never plays again, and the story could not go on.
 void Gameplay_Capacity::PlayWorkDialogue() {
   dialogueTriggered = true;
-  engine::Store& store = world().store();
-  store.SetInt(dialogueTriggeredKey, 1);
-  store.Flush();
   LockPlayer();
-  PlayDialogues(betweenGameplayDialogues, [] {
+  engine::Store* store = &world().store();  // outlives every scene
+  PlayDialogues(betweenGameplayDialogues, [store] {
     SetQuestArrowShown(true);
     UnlockPlayer();
     if (New_QuestManager::Instance) New_QuestManager::Instance->NextQuest();
+    store->SetInt(dialogueTriggeredKey, 1);
+    store->Flush();
   });
 }
 

@@ -10,6 +10,7 @@
 #include "content/ContentCheck.h"
 #include "content/ContentFixture.h"
 #include "content/ContentLoader.h"
+#include "content/JsonTree.h"
 
 namespace content {
 namespace {
@@ -39,6 +40,20 @@ TEST(HostileContent, NestingUpToTheBoundIsRead) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0],
             "notes.json:1:16: /noteTexts/0: expected text, found " + std::string(40, '[') + "...");
+}
+
+// Places stay right on a long line read value by value (columns count letters, not bytes), and
+// a field met a third time is reported once, against its first place.
+TEST(HostileContent, EachRepeatOfAFieldOnOneLineIsOneLineWithItsColumn) {
+  Diagnostics out;
+  ParseJson("{\"a\": \"\u0628\u0628\", \"a\": 1,\n \"b\": [], \"a\": 2, \"b\": 3}", "x.json", out);
+  std::vector<std::string> lines;
+  for (const Diagnostic& d : out) lines.push_back(d.ToString());
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "x.json:1:13: /a: expected each field once, found \"a\" again (first at line 1)",
+                "x.json:2:11: /a: expected each field once, found \"a\" again (first at line 1)",
+                "x.json:2:19: /b: expected each field once, found \"b\" again (first at line 2)"}));
 }
 
 TEST(HostileContent, AFolderInPlaceOfAFileIsOneLine) {
@@ -107,7 +122,9 @@ TEST(HostileContent, TheGameRefusesContentTheCheckerRefuses) {
   ASSERT_EQ(RunContentCheck(content.dir(), checked), 1);
   const std::filesystem::path save = content.dir() / "save.db";
   std::string error;
-  EXPECT_EQ(TownGame::Create({content.dir(), save, nullptr, std::nullopt, false}, error), nullptr);
+  EXPECT_EQ(
+      TownGame::Create({content.dir(), save, nullptr, std::nullopt, false, std::nullopt}, error),
+      nullptr);
   EXPECT_EQ(checked.str().rfind(error, 0), 0u) << error;  // the checker's lines, then its total
   EXPECT_NE(error.find("expected at least 44 quests"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(save)) << "nothing may be saved for refused content";

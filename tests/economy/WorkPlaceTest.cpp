@@ -114,10 +114,14 @@ TEST(WorkPlace, TheThirdCirclePlaysTheWorkDialogueOnceInTheGamesLife) {
     EXPECT_TRUE(town.dialogueActive());
     EXPECT_FALSE(town.gm().player->canMove);
     EXPECT_FALSE(town.gm().player->joystick->gameObject().activeSelf());
-    EXPECT_EQ(t->store.disk()->values.at("DialogueTriggered"), engine::StoreValue(int32_t{1}));
+    // A game that dies during the dialogue comes back to play it again.
+    EXPECT_EQ(t->store.disk()->values.count("DialogueTriggered"), 0u);
     for (int i = 0; i < 10 && town.dialogueActive(); ++i) t->Tap();
     EXPECT_FALSE(town.dialogueActive());
     EXPECT_EQ(t->questIndex(), 4);
+    EXPECT_EQ(t->store.disk()->values.at("DialogueTriggered"), engine::StoreValue(int32_t{1}));
+    EXPECT_EQ(t->store.disk()->values.at("currentQuestIndex"), engine::StoreValue(int32_t{4}))
+        << "the flag is saved with the quest it completes";
     EXPECT_TRUE(town.questArrowShown());
     EXPECT_TRUE(town.gm().player->canMove);
     EXPECT_TRUE(town.gm().player->joystick->gameObject().activeSelf());
@@ -131,6 +135,24 @@ TEST(WorkPlace, TheThirdCirclePlaysTheWorkDialogueOnceInTheGamesLife) {
   EXPECT_FALSE(town.dialogueActive());
   EXPECT_EQ(t->coins(), before + 60);
   EXPECT_EQ(t->questIndex(), 3);
+}
+
+// Killed during the work dialogue, the game comes back at the quest it was to complete.
+TEST(WorkPlace, AGameKilledDuringTheWorkDialoguePlaysItAgain) {
+  auto t = std::make_unique<EconomyTown>();
+  {
+    WorkTown town(*t, 3);
+    town.Refill();
+    for (int i = 0; i < 3; ++i) town.Deliver();
+    ASSERT_TRUE(town.dialogueActive());
+  }
+  t = Restart(std::move(t), 60);
+  WorkTown town(*t, 3);
+  town.Refill();
+  for (int i = 0; i < 3; ++i) town.Deliver();
+  EXPECT_TRUE(town.dialogueActive());
+  for (int i = 0; i < 10 && town.dialogueActive(); ++i) t->Tap();
+  EXPECT_EQ(t->questIndex(), 4);
 }
 
 TEST(WorkPlace, TheTriggerPointNeverRepeatsAndTheWorkArrowFollowsIt) {

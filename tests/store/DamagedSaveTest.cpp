@@ -164,7 +164,8 @@ TEST(DamagedSave, LeftoverLogWithoutItsDatabaseIsNotReplayedIntoANewStore) {
   EXPECT_EQ(ReadBytes(line.substr(at + 10) + "-wal"), leftover);
 }
 
-TEST(UnavailableSave, KeepsValuesForTheSessionAndSaysSo) {
+// A save that cannot be made yet keeps the session's values and is made once it can be.
+TEST(UnavailableSave, KeepsValuesForTheSessionSaysSoOnceAndIsMadeWhenItCanBe) {
   TempFolder folder;
   fs::path save = folder / "missing folder" / "save.db";
   Log log;
@@ -172,15 +173,21 @@ TEST(UnavailableSave, KeepsValuesForTheSessionAndSaysSo) {
   EXPECT_EQ(opened.notice, kSaveUnavailableNotice);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].text.rfind("Could not start a saved game at " + save.string(), 0), 0u);
+  EXPECT_NE(log.lines()[0].text.find("; each save tries again"), std::string::npos);
 
   opened.store->SetInt("Coins", 1000);
   opened.store->Flush();
+  opened.store->Flush();
   EXPECT_EQ(opened.store->GetInt("Coins"), 1000);
-  ASSERT_EQ(log.lines().size(), 2u);
-  EXPECT_EQ(log.lines()[1].text, "Could not save the game to " + save.string() +
-                                     " (no saved game file is open); the values stay in memory "
-                                     "and the next save tries again");
+  EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_FALSE(fs::exists(save.parent_path()));
+
+  fs::create_directory(save.parent_path());
+  opened.store->Flush();
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[1].level, LogLevel::Info);
+  Log again;
+  EXPECT_EQ(OpenSqliteStore(save, again).store->GetInt("Coins"), 1000);
 }
 
 }  // namespace

@@ -4,15 +4,15 @@
 
 #include <csignal>
 
-// While alive, no file of this process can grow past a byte: every write fails, as on a
-// full disk.
+// While alive, no file of this process can grow past `room` bytes: a write beyond fails, as
+// on a full disk. With the default of one byte every write fails.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t room = 1) {
     getrlimit(RLIMIT_FSIZE, &saved_);
     previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
     rlimit full = saved_;
-    full.rlim_cur = 1;
+    full.rlim_cur = room;
     setrlimit(RLIMIT_FSIZE, &full);
   }
   ~FullDisk() {

@@ -55,7 +55,9 @@ TEST_F(SqliteStoreTest, FailedFlushKeepsEveryValueSaysSoAndIsRetried) {
 
   store.SetInt("LastNoteIndex", 1);
   store.Flush();
-  EXPECT_EQ(log_.lines().size(), 1u);
+  ASSERT_EQ(log_.lines().size(), 2u);
+  EXPECT_EQ(log_.lines()[1].level, LogLevel::Info);
+  EXPECT_EQ(log_.lines()[1].text, "Saved game " + save_.string() + " can be written again");
   OpenedStore restarted = Open(save_);
   EXPECT_EQ(restarted.store->GetInt("Coins"), 250);
   EXPECT_EQ(restarted.store->GetString("UsedNoteIDs"), "4");

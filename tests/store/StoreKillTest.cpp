@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,19 +57,6 @@ void ReadReports(int pipe, int count, std::vector<int32_t>& reports) {
   while (count-- != 0 && read(pipe, &message, sizeof message) == sizeof message) {
     reports.push_back(message);
   }
-}
-
-std::string IntegrityOf(const fs::path& save) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* check = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
-  std::string verdict = sqlite3_step(check) == SQLITE_ROW
-                            ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                            : sqlite3_errmsg(db);
-  sqlite3_finalize(check);
-  sqlite3_close(db);
-  return verdict;
 }
 
 // The flush the store holds, after checking that all of it is there.

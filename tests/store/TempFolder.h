@@ -20,3 +20,5 @@ class TempFolder {
 
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+// What SQLite's `PRAGMA integrity_check` says of the database file, read-only: "ok" or why not.
+std::string IntegrityOf(const std::filesystem::path& database);

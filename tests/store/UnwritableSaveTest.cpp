@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -159,6 +160,114 @@ TEST(UnwritableSave, AFullDiskAtStartLeavesTheSaveForLater) {
   EXPECT_EQ(reopened.store->GetInt("currentQuestIndex"), 30);
   EXPECT_EQ(reopened.store->GetInt("Coins"), 7);
 }
+
+// A new game on a full disk: played in memory, and saved from the first flush once there is
+// room.
+TEST(UnwritableSave, ANewGameOnAFullDiskIsSavedOnceThereIsRoom) {
+  TempFolder folder;
+  const fs::path save = folder / "save.db";
+  Log log;
+  std::unique_ptr<SqliteStore> store;
+  {
+    FullDisk full;
+    OpenedStore opened = OpenSqliteStore(save, log);
+    EXPECT_EQ(opened.notice, kSaveUnavailableNotice);
+    store = std::move(opened.store);
+    store->SetInt("currentQuestIndex", 4);
+    store->Flush();
+    store->Flush();
+  }
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+  EXPECT_EQ(Names(folder.path()), std::set<std::string>{}) << "a half-made save was left";
+  EXPECT_EQ(store->GetInt("currentQuestIndex"), 4);
+  store->SetInt("Coins", 1460);
+  store->Flush();
+  Log again;
+  OpenedStore reopened = OpenSqliteStore(save, again);
+  EXPECT_EQ(reopened.notice, "");
+  EXPECT_EQ(reopened.store->GetInt("currentQuestIndex"), 4);
+  EXPECT_EQ(reopened.store->GetInt("Coins"), 1460);
+}
+
+// The disk fills up during a session. Whatever meets it, the progress stays in memory, the
+// log says so in one line however often the game tries, the file stays sound and holds no
+// part of what failed, and the first flush once there is room again writes it all.
+struct FullDuring {
+  const char* name;
+  bool checkpoint;  // the full disk meets the checkpoint at a scene load, not a flush
+  // Bytes each file may hold while the disk is full, given the save.
+  rlim_t (*room)(const fs::path& save);
+};
+
+constexpr int kLongTexts = 12;  // each longer than a page, so a flush writes many pages
+
+rlim_t NoRoom(const fs::path&) {
+  return 1;
+}
+
+// Room for the first pages of a flush: it fails part-way through its write-ahead log.
+rlim_t RoomForAPage(const fs::path& save) {
+  std::error_code ec;
+  const uintmax_t wal = fs::file_size(save.string() + "-wal", ec);
+  return static_cast<rlim_t>(std::max<uintmax_t>(ec ? 0 : wal, fs::file_size(save)) + 2 * 4096);
+}
+
+class DiskFills : public testing::TestWithParam<FullDuring> {};
+
+TEST_P(DiskFills, ProgressStaysInMemoryAndIsWrittenOnceThereIsRoom) {
+  TempFolder folder;
+  const fs::path save = folder / "save.db";
+  MakeStore(save, 12);
+  Log log;
+  OpenedStore opened = OpenSqliteStore(save, log);
+  SqliteStore& store = *opened.store;
+  const std::string text(5000, 'x');
+  store.SetInt("currentQuestIndex", 13);
+  for (int i = 0; i < kLongTexts; ++i) store.SetString("text" + std::to_string(i), text);
+  if (GetParam().checkpoint) store.Flush();
+  {
+    FullDisk full(GetParam().room(save));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      store.SetInt("Coins", attempt);
+      GetParam().checkpoint ? store.Checkpoint() : store.Flush();
+    }
+  }
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].level, LogLevel::Info);
+  EXPECT_EQ(store.GetInt("currentQuestIndex"), 13);
+  EXPECT_EQ(store.GetString("text0"), text);
+  EXPECT_EQ(IntegrityOf(save), "ok");
+  {
+    Log other;
+    OpenedStore meanwhile = OpenSqliteStore(save, other);
+    EXPECT_EQ(meanwhile.store->GetInt("currentQuestIndex"), GetParam().checkpoint ? 13 : 12);
+    EXPECT_EQ(meanwhile.store->HasKey("text0"), GetParam().checkpoint);
+    EXPECT_FALSE(meanwhile.store->HasKey("Coins")) << "a failed flush left part of itself";
+  }
+
+  store.Flush();
+  store.Checkpoint();
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[1].text, "Saved game " + save.string() + " can be written again");
+  opened.store.reset();
+  EXPECT_EQ(IntegrityOf(save), "ok");
+  Log again;
+  OpenedStore reopened = OpenSqliteStore(save, again);
+  EXPECT_EQ(reopened.notice, "");
+  EXPECT_EQ(reopened.store->GetInt("currentQuestIndex"), 13);
+  EXPECT_EQ(reopened.store->GetInt("Coins"), 2);
+  for (int i = 0; i < kLongTexts; ++i)
+    EXPECT_EQ(reopened.store->GetString("text" + std::to_string(i)), text) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DiskFills,
+                         testing::Values(FullDuring{"AFlushWithNoRoom", false, NoRoom},
+                                         FullDuring{"AFlushPartWay", false, RoomForAPage},
+                                         FullDuring{"TheCheckpoint", true, NoRoom}),
+                         [](const testing::TestParamInfo<FullDuring>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace engine

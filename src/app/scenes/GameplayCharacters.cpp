@@ -13,6 +13,7 @@ void BuildTownCharacters(const SceneParts& parts, GameplayTown& town) {
   characters.playerTransform = &town.player->gameObject();
   characters.distanceToRemove = parts.Number("characterManager", "distanceToRemove", 60);
 
+  Panel(parts, "coinIcon", {64, 64}, {70, 1020}, engine::Color::White(), &town.hud->transform());
   engine::GameObject& coins =
       parts.Widget("coinText", {260, 80}, {170, 1020}, &town.hud->transform());
   coins.AddComponent<CoinManager>()._coinText = &coins.AddComponent<engine::Text>();

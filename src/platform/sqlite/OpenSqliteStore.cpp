@@ -40,17 +40,25 @@ OpenedStore WaitForFile(const fs::path& path, const std::string& problem, Log& l
           std::string(kSaveWaitingNotice)};
 }
 
+// A full disk or a missing folder may pass: each flush tries again to make the file.
+OpenedStore CreateLater(const fs::path& path, const std::string& line, Log& log) {
+  log.Error(line + "; each save tries again");
+  return {std::make_unique<SqliteStore>(StoredValues{}, path.string(), log,
+                                        SqliteStore::Waiting::ToCreate),
+          std::string(kSaveUnavailableNotice)};
+}
+
 OpenedStore StartNew(const fs::path& path, Log& log, std::string_view notice) {
   std::string error;
-  if (!CreateStoreFile(path, error)) {
-    log.Error("Could not start a saved game at " + path.string() + " (" + error + ")" + kNotSaved);
-    return Unsaved(path, log);
-  }
+  if (!CreateStoreFile(path, error))
+    return CreateLater(
+        path, "Could not start a saved game at " + path.string() + " (" + error + ")", log);
   StoreConnection connection = ConnectStoreFile(path);
   if (!connection.db) {
-    log.Error("Could not open the new saved game " + path.string() + " (" +
-              connection.read.problem + ")" + kNotSaved);
-    return Unsaved(path, log);
+    return CreateLater(
+        path,
+        "Could not open the new saved game " + path.string() + " (" + connection.read.problem + ")",
+        log);
   }
   return Opened(path, std::move(connection), log, notice);
 }

@@ -21,7 +21,8 @@ inline constexpr std::string_view kSaveReadOnlyNotice =
     "ذخیرهٔ بازی خوانده شد ولی نوشتنی نیست؛ پیشرفت تازه فعلاً ذخیره "
     "نمی‌شود.";
 inline constexpr std::string_view kSaveWaitingNotice =
-    "ذخیرهٔ بازی الان باز نمی‌شود؛ به آن دست نزدیم و بازی باز هم امتحان "
+    "ذخیرهٔ بازی الان باز نمی‌شود؛ به آن دست نزدیم و بازی باز هم "
+    "امتحان "
     "می‌کند.";
 
 struct OpenedStore {
@@ -33,9 +34,10 @@ struct OpenedStore {
 // (not a database, corrupt, not ours, or of an unknown format) is moved aside, never written or
 // deleted, and a new store begins. A file that can be read but not written is played on in
 // memory; one that cannot be opened for now (a full disk, an I/O error, a lock) is left as it
-// is and the game starts without it; both are tried again at each flush. Where no file can be
-// had, the store keeps its values for this session only. Each of these says so in one line of
-// the log.
+// is and the game starts without it; a new one that cannot be made for now (a full disk, a
+// missing folder) is made once it can. All of these are tried again at each flush. Where a
+// damaged file cannot be moved out of the way, the store keeps its values for this session
+// only. Each of these says so in one line of the log.
 OpenedStore OpenSqliteStore(const std::filesystem::path& path, Log& log);
 
 }  // namespace engine

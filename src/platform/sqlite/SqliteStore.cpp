@@ -1,8 +1,11 @@
 #include "platform/sqlite/SqliteStore.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/sqlite/StoreConnection.h"
+#include "platform/sqlite/StoreFiles.h"
 
 namespace engine {
 
@@ -28,9 +31,16 @@ void SqliteStore::Flush() {
 
 void SqliteStore::Reconnect() {
   if (db_ || waiting_ == Waiting::None) return;
+  std::string ignored;  // said so when the store was opened
+  std::error_code ec;
+  if (waiting_ == Waiting::ToCreate && !std::filesystem::exists(path_, ec) &&
+      !CreateStoreFile(path_, ignored))
+    return;
   StoreConnection connection = ConnectStoreFile(path_);
-  if (!connection.db) return;  // said so when the store was opened
-  if (waiting_ == Waiting::ForFile) {
+  if (!connection.db) return;
+  if (waiting_ == Waiting::ToCreate) {
+    log_.Info("Saved game " + path_ + " could be made now; it holds this session's progress");
+  } else if (waiting_ == Waiting::ForFile) {
     Clear();
     for (auto& [key, value] : connection.read.values) Load(std::move(key), std::move(value));
     log_.Warning("Saved game " + path_ +
@@ -63,17 +73,27 @@ void SqliteStore::Checkpoint() {
   int rc =
       sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc != SQLITE_OK) {
-    log_.Warning("Could not checkpoint the saved game " + path_ + " (" + SqliteError(db_.get()) +
-                 ")");
+    Failed(LogLevel::Warning,
+           "Could not checkpoint the saved game " + path_ + " (" + SqliteError(db_.get()) + ")");
   }
+}
+
+void SqliteStore::Failed(LogLevel level, const std::string& line) {
+  if (failing_) return;
+  failing_ = true;
+  level == LogLevel::Error ? log_.Error(line) : log_.Warning(line);
 }
 
 bool SqliteStore::Persist(const std::vector<StoreEntry>& changes) {
   if (!db_ && waiting_ != Waiting::None) return false;  // said so once, tried again next time
   std::string problem = db_ ? Write(changes) : "no saved game file is open";
-  if (problem.empty()) return true;
-  log_.Error("Could not save the game to " + path_ + " (" + problem +
-             "); the values stay in memory and the next save tries again");
+  if (problem.empty()) {
+    if (failing_) log_.Info("Saved game " + path_ + " can be written again");
+    failing_ = false;
+    return true;
+  }
+  Failed(LogLevel::Error, "Could not save the game to " + path_ + " (" + problem +
+                              "); the values stay in memory and the next save tries again");
   return false;
 }
 

@@ -18,9 +18,10 @@ class SqliteStore : public CachedStore {
  public:
   // How a store whose file could not be opened for writing waits for it; each flush tries.
   enum class Waiting {
-    None,     // no file to wait for: every flush fails and says so
-    ToWrite,  // the file was read: once it opens, the session's values are written to it
-    ForFile,  // the file could not be read: once it opens, the game goes on from its values
+    None,      // no file to wait for: every flush fails and says so
+    ToWrite,   // the file was read: once it opens, the session's values are written to it
+    ForFile,   // the file could not be read: once it opens, the game goes on from its values
+    ToCreate,  // no file could be made: once one can, the session's values are written to it
   };
 
   // db holds a checked store whose values are given; path names it in log lines.
@@ -42,12 +43,16 @@ class SqliteStore : public CachedStore {
  private:
   std::string Write(const std::vector<StoreEntry>& changes);  // why it failed; empty if not
   void Reconnect();
+  // A full disk fails every flush and checkpoint until there is room: the first failure says
+  // so, the first flush that works again says that.
+  void Failed(LogLevel level, const std::string& line);
 
   SqliteDatabase db_;
   SqliteStatement writer_;
   std::string path_;
   Log& log_;
   Waiting waiting_ = Waiting::None;
+  bool failing_ = false;
   mutable std::set<std::string, std::less<>> mismatched_;  // each is logged once
 };
 
