@@ -246,7 +246,7 @@ void World::TeardownComponent(Component& c) {
   if (c.awoken_) c.OnDestroy();
 }
 
-// One pass over the list, however many went: unloading a big scene stays linear.
+// One pass over each list, however many went: unloading a big scene stays linear.
 void World::ForgetTornDown() {
   for (auto* list : {&components_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
     std::erase_if(*list, [](const Component* c) { return c->destroyRequested_; });

@@ -170,7 +170,7 @@ TEST(UnavailableSave, KeepsValuesForTheSessionSaysSoOnceAndIsMadeWhenItCanBe) {
   fs::path save = folder / "missing folder" / "save.db";
   Log log;
   OpenedStore opened = OpenSqliteStore(save, log);
-  EXPECT_EQ(opened.notice, kSaveUnavailableNotice);
+  EXPECT_EQ(opened.notice, kSaveNotYetMadeNotice);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].text.rfind("Could not start a saved game at " + save.string(), 0), 0u);
   EXPECT_NE(log.lines()[0].text.find("; each save tries again"), std::string::npos);

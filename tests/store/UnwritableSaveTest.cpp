@@ -171,7 +171,7 @@ TEST(UnwritableSave, ANewGameOnAFullDiskIsSavedOnceThereIsRoom) {
   {
     FullDisk full;
     OpenedStore opened = OpenSqliteStore(save, log);
-    EXPECT_EQ(opened.notice, kSaveUnavailableNotice);
+    EXPECT_EQ(opened.notice, kSaveNotYetMadeNotice);
     store = std::move(opened.store);
     store->SetInt("currentQuestIndex", 4);
     store->Flush();

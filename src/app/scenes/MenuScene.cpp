@@ -13,7 +13,7 @@ void BuildMenu(engine::Scene& scene, const content::Content& content,
   AddCamera(scene);
   Panel(parts, "menuBackdrop", {1920, 1080}, {960, 540}, engine::Color::White());
   scene.CreateObject("persianLang").AddComponent<Quenno::PersianLang>();
-  Panel(parts, "coinIcon", {64, 64}, {1625, 1000}, engine::Color::White());
+  Panel(parts, "coinIcon", {64, 64}, {1612, 1000}, engine::Color::White());
   engine::GameObject& coins = parts.Widget("coinText", {240, 80});
   coins.AddComponent<CoinManager>()._coinText = &coins.AddComponent<engine::Text>();
   auto& title = parts.Widget("gameTitle", {1400, 160}, {960, 800}).AddComponent<engine::RtlText>();

@@ -45,7 +45,7 @@ OpenedStore CreateLater(const fs::path& path, const std::string& line, Log& log)
   log.Error(line + "; each save tries again");
   return {std::make_unique<SqliteStore>(StoredValues{}, path.string(), log,
                                         SqliteStore::Waiting::ToCreate),
-          std::string(kSaveUnavailableNotice)};
+          std::string(kSaveNotYetMadeNotice)};
 }
 
 OpenedStore StartNew(const fs::path& path, Log& log, std::string_view notice) {

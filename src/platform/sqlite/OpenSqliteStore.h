@@ -17,11 +17,15 @@ inline constexpr std::string_view kSaveUnavailableNotice =
     "ذخیرهٔ بازی در دسترس نیست؛ پیشرفت این نوبت ذخیره "
     "نمی‌شود.";
 
+inline constexpr std::string_view kSaveNotYetMadeNotice =
+    "ذخیرهٔ بازی الان ساخته نمی‌شود؛ بازی هر بار که ذخیره می‌کند دوباره امتحان "
+    "می‌کند.";
 inline constexpr std::string_view kSaveReadOnlyNotice =
     "ذخیرهٔ بازی خوانده شد ولی نوشتنی نیست؛ پیشرفت تازه فعلاً ذخیره "
     "نمی‌شود.";
 inline constexpr std::string_view kSaveWaitingNotice =
-    "ذخیرهٔ بازی الان باز نمی‌شود؛ به آن دست نزدیم و بازی باز هم "
+    "ذخیرهٔ بازی الان باز نمی‌شود؛ به آن دست نزدیم و بازی باز "
+    "هم "
     "امتحان "
     "می‌کند.";
 
