@@ -7,10 +7,10 @@
 
 namespace {
 
-bool Blocks(const FadableObstacle& obstacle, const engine::Ray& ray, float reach) {
-  for (const engine::Collider* c :
-       obstacle.gameObject().GetComponentsInChildren<engine::Collider>()) {
-    if (!c->isActiveAndEnabled()) continue;
+bool Blocks(const std::vector<engine::Ref<engine::Collider>>& colliders, const engine::Ray& ray,
+            float reach) {
+  for (const auto& c : colliders) {
+    if (!c || !c->isActiveAndEnabled()) continue;
     if (const auto hit = engine::Raycast(c->WorldShape(), ray); hit && *hit < reach) return true;
   }
   return false;
@@ -18,10 +18,13 @@ bool Blocks(const FadableObstacle& obstacle, const engine::Ray& ray, float reach
 
 }  // namespace
 
-// The town's obstacles are part of its scene, so they are gathered once.
+// The town's obstacles and their colliders are part of its scene, so they are gathered once.
 void CameraObstacleRay::Start() {
-  for (FadableObstacle* o : world().FindObjectsOfType<FadableObstacle>(true))
-    obstacles.emplace_back(o);
+  for (FadableObstacle* o : world().FindObjectsOfType<FadableObstacle>(true)) {
+    Obstacle& obstacle = obstacles.emplace_back(Obstacle{engine::Ref<FadableObstacle>(*o), {}});
+    for (engine::Collider* c : o->gameObject().GetComponentsInChildren<engine::Collider>(true))
+      obstacle.colliders.emplace_back(*c);
+  }
 }
 
 engine::GameObject* CameraObstacleRay::ViewTarget() const {
@@ -37,11 +40,11 @@ void CameraObstacleRay::LateUpdate() {
   const engine::Vector3 toFigure = figure->transform().position() - from;
   const engine::Ray ray{from, toFigure.Normalized()};
   const float reach = toFigure.Magnitude();
-  for (const auto& obstacle : obstacles) {
-    if (!obstacle) continue;
-    if (Blocks(*obstacle, ray, reach))
-      obstacle->OnRayHit();
+  for (const Obstacle& obstacle : obstacles) {
+    if (!obstacle.fadable) continue;
+    if (Blocks(obstacle.colliders, ray, reach))
+      obstacle.fadable->OnRayHit();
     else
-      obstacle->OnRayExit();
+      obstacle.fadable->OnRayExit();
   }
 }

@@ -5,6 +5,9 @@
 #include "platform/Component.h"
 
 class FadableObstacle;
+namespace engine {
+class Collider;
+}
 
 // Goes on the town camera: every late frame it casts a ray from the camera to the avatar, and
 // the fadable obstacles it passes through fade out until they stop blocking the view.
@@ -20,5 +23,9 @@ class CameraObstacleRay : public engine::Component {
  private:
   engine::GameObject* ViewTarget() const;
 
-  std::vector<engine::Ref<FadableObstacle>> obstacles;
+  struct Obstacle {
+    engine::Ref<FadableObstacle> fadable;
+    std::vector<engine::Ref<engine::Collider>> colliders;
+  };
+  std::vector<Obstacle> obstacles;
 };

@@ -62,3 +62,22 @@ TEST(CameraObstacleRay, AWallBehindTheAvatarOrSwitchedOffDoesNotFade) {
   scene.t.RunFor(0.5);
   EXPECT_FLOAT_EQ(scene.alpha(scene.between), 1);
 }
+
+// The colliders are gathered once, at start: one on a child switched on only later still
+// counts, and one destroyed meanwhile is simply gone.
+TEST(CameraObstacleRay, AChildColliderShownLaterBlocksAndADestroyedOneIsForgotten) {
+  ViewScene scene;
+  scene.between.GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  GameObject& part = scene.t.world.CreateObject("part", &scene.between.transform());
+  part.transform().SetLocalPosition({0, 0, 0});
+  part.AddComponent<engine::BoxCollider>().size = {2, 2, 2};
+  part.SetActive(false);
+  scene.t.RunFor(0.5);
+  EXPECT_FLOAT_EQ(scene.alpha(scene.between), 1);
+  part.SetActive(true);
+  scene.t.RunFor(0.5);
+  EXPECT_FLOAT_EQ(scene.alpha(scene.between), 0);
+  scene.t.world.Destroy(part);
+  scene.t.RunFor(1);
+  EXPECT_FLOAT_EQ(scene.alpha(scene.between), 1);
+}
