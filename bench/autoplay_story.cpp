@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchFolder.h"
 #include "app/TownGame.h"
 #include "autoplay/Autoplay.h"
 #include "platform/sdl/FrontEnd.h"
@@ -20,20 +21,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrame = 1.0 / 60.0;  // as the game's headless run steps
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "town-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~BenchFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 double Seconds(Clock::duration duration) {
   return std::chrono::duration<double>(duration).count();

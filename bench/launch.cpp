@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -60,25 +62,11 @@ double Median(const std::vector<Timing>& timings, double Timing::*part) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "town-launch-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 void BM_LaunchToFirstFrame(benchmark::State& state) {
   const char* other = std::getenv("TOWN_EXECUTABLE");
   const std::string town = other && *other ? other : TOWN_EXECUTABLE;
   const char* baseline = std::getenv("TOWN_BASELINE");
-  TempFolder home;
+  BenchFolder home;
   // The game's log and saved game go to the temporary folder; a returning player's save.
   setenv("XDG_STATE_HOME", home.path().c_str(), 1);
   if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);

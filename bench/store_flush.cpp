@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "platform/Log.h"
 #include "platform/sqlite/OpenSqliteStore.h"
 
@@ -24,20 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSaveKeys = 24;
 // Flushes between two scene loads, where the game checkpoints.
 constexpr int kFlushesPerScene = 100;
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "town-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~BenchFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string Key(int index) {
   return "key" + std::to_string(index);
