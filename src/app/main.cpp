@@ -146,7 +146,7 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
       ContentDir(options),
       options.savePath ? fs::path(*options.savePath) : engine::DefaultSavePath(),
       window ? front->MakeAudio() : nullptr, engine::DefaultLogPath(), options.verbose,
-      options.flushReport};
+      options.flushReport, options.seed};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
     std::cerr << error << "town: the game's content has errors; it cannot start\n";
