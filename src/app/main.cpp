@@ -161,10 +161,8 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
   TownGameSettings settings{
       ContentDir(options),
       options.savePath ? fs::path(*options.savePath) : engine::DefaultSavePath(),
-      window ? front->MakeAudio() : nullptr,
-      engine::DefaultLogPath(),
-      options.verbose,
-      options.flushReport};
+      window ? front->MakeAudio() : nullptr, engine::DefaultLogPath(), options.verbose,
+      options.flushReport, options.seed};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
     std::cerr << error << "town: the game's content has errors; it cannot start\n";

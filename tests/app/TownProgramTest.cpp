@@ -161,6 +161,21 @@ TEST(TownProgram, TheLogGoesToItsFileAndVerboseEchoesIt) {
   EXPECT_NE(town.err().find("CurrentQuestIndex_Start = 0\n"), std::string::npos) << town.err();
 }
 
+// A seeded autoplay of a new game repeats word for word, coins and all; another seed draws
+// other customers and apprentice offers, so the coins differ somewhere.
+TEST(TownProgram, ASeededAutoplayRepeatsExactly) {
+  const auto transcript = [](const char* seed) {
+    Program town;
+    town.Start({"--autoplay", "--headless", "--seed", seed, "--save", town.save().string()});
+    EXPECT_EQ(town.Wait(300s), 0) << town.err();
+    return town.out();
+  };
+  const std::string first = transcript("1");
+  EXPECT_NE(first.find("== the end"), std::string::npos);
+  EXPECT_EQ(transcript("1"), first);
+  EXPECT_NE(transcript("2"), first);
+}
+
 // Stopped mid-run, each mode ends after its frame with the conventional status, and the
 // store holds what the game wrote.
 TEST(TownProgram, StopSignalsEndEveryModePromptlyAndKeepTheSave) {

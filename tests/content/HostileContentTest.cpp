@@ -137,7 +137,7 @@ TEST(HostileContent, TheGameRefusesContentTheCheckerRefuses) {
   const std::filesystem::path save = content.dir() / "save.db";
   std::string error;
   EXPECT_EQ(
-      TownGame::Create({content.dir(), save, nullptr, std::nullopt, false, std::nullopt}, error),
+      TownGame::Create({content.dir(), save, nullptr, std::nullopt, false, std::nullopt, 1}, error),
       nullptr);
   EXPECT_EQ(checked.str().rfind(error, 0), 0u) << error;  // the checker's lines, then its total
   EXPECT_NE(error.find("expected at least 44 quests"), std::string::npos) << error;
