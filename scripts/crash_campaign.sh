@@ -58,6 +58,7 @@ check_run() {
       case $what in
         flushing) begun="$q $c" ;;
         flushed) acknowledged="$q $c" begun="" ;;
+        failed) begun="" ;;
       esac
     done <"$work/report"
     expected="$acknowledged|$begun"

@@ -60,6 +60,48 @@ TEST(MarketCounter, CountsEachPriceUpInHalfASecondAndBanksTheCheck) {
   EXPECT_EQ(m.Shown("m_balanceText"), "000000");
 }
 
+// Halfway through a count the till shows the whole amount rounded, halves to even: rounding
+// only the step would show 000003 for 1 -> 4 and 000077 for 155 -> 0.
+TEST(MarketCounter, HalfwayThroughACountShowsTheWholeAmountRoundedHalvesToEven) {
+  struct Case {
+    int32_t shown;
+    int32_t add;  // 0: the check is banked
+    const char* halfway;
+  };
+  for (const Case& c : {Case{1, 1, "000002"}, Case{1, 3, "000002"}, Case{155, 0, "000078"},
+                        Case{10, 5, "000012"}, Case{0, 7, "000004"}}) {
+    SCOPED_TRACE(c.halfway);
+    Market m;
+    m.SetVisited();
+    m.OpenMarket();
+    m.Step();
+    FastFood::Cashier& till = m.cashier();
+    till.balance = till.visualBalance = c.shown;
+    c.add ? till.Add(c.add) : till.Clear();
+    m.Step(1, FastFood::Cashier::kCountSeconds / 2);
+    EXPECT_EQ(m.Shown("m_balanceText"), c.halfway);
+  }
+}
+
+// Authored prices have no bound: the till and the day's takings stop at the 32-bit edge.
+TEST(MarketCounter, TheTillAndTheTakingsStopAtTheLargestAmount) {
+  Market m;
+  m.SetVisited();
+  m.OpenMarket();
+  m.Step();
+  FastFood::Cashier& till = m.cashier();
+  till.Add(INT32_MAX);
+  till.Add(INT32_MAX);
+  EXPECT_EQ(till.balance, INT32_MAX);
+  m.RunFor(0.2);
+  EXPECT_GT(std::stoll(m.Shown("m_balanceText")), 0) << "the count never wraps round either";
+  till.Clear();
+  till.Add(INT32_MAX);
+  till.Clear();
+  EXPECT_EQ(m.core().coin, INT32_MAX);
+  EXPECT_EQ(m.Shown("m_coinText"), "2147483647");
+}
+
 TEST(MarketCounter, ShowsSixDigitsAndEveryDigitBeyond) {
   struct Case {
     int32_t amount;
