@@ -7,6 +7,7 @@
 #include "fastfood/Customers.h"
 #include "fastfood/Market.h"
 #include "platform/Button.h"
+#include "platform/PersianDigits.h"
 #include "platform/Unicode.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST(MarketCounter, HalfwayThroughACountShowsTheWholeAmountRoundedHalvesToEven) 
     till.balance = till.visualBalance = c.shown;
     c.add ? till.Add(c.add) : till.Clear();
     m.Step(1, FastFood::Cashier::kCountSeconds / 2);
-    EXPECT_EQ(m.Shown("m_balanceText"), c.halfway);
+    EXPECT_EQ(m.Shown("m_balanceText"), engine::PersianDigits(c.halfway));
   }
 }
 
@@ -101,12 +102,13 @@ TEST(MarketCounter, TheTillAndTheTakingsStopAtTheLargestAmount) {
   till.Add(INT32_MAX);
   EXPECT_EQ(till.balance, INT32_MAX);
   m.RunFor(0.2);
-  EXPECT_GT(std::stoll(m.Shown("m_balanceText")), 0) << "the count never wraps round either";
+  EXPECT_EQ(m.Shown("m_balanceText").find('-'), std::string::npos)
+      << "the count never wraps round either";
   till.Clear();
   till.Add(INT32_MAX);
   till.Clear();
   EXPECT_EQ(m.core().coin, INT32_MAX);
-  EXPECT_EQ(m.Shown("m_coinText"), "2147483647");
+  EXPECT_EQ(m.Shown("m_coinText"), engine::PersianNumber(INT32_MAX));
 }
 
 TEST(MarketCounter, ShowsSixDigitsAndEveryDigitBeyond) {

@@ -7,6 +7,7 @@
 #include "fastfood/Core.h"
 #include "fastfood/Market.h"
 #include "fastfood/RoundToEven.h"
+#include "platform/PersianDigits.h"
 #include "platform/SeededRandom.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(MarketTimer, ShowsTheTimeLeftRoundedHalvesToEven) {
   // An authored day far longer than 32 bits of seconds shows the largest number, not garbage.
   m.core().timer = 1e10f;
   m.core().RefrehsTimer();
-  EXPECT_EQ(m.Shown("m_timerText"), "2147483647");
+  EXPECT_EQ(m.Shown("m_timerText"), engine::PersianNumber(INT32_MAX));
   EXPECT_EQ(FastFood::RoundToEven(-1e10), INT32_MIN);
   EXPECT_EQ(FastFood::RoundToEven(std::nan("")), 0);
 }
