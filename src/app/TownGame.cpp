@@ -11,7 +11,6 @@
 #include "platform/HeadlessAudio.h"
 #include "platform/SeededRandom.h"
 #include "platform/SystemClock.h"
-#include "platform/curl/CurlHttp.h"
 #include "platform/sqlite/OpenSqliteStore.h"
 #include "platform/sqlite/SqliteStore.h"
 
@@ -41,7 +40,7 @@ std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::strin
   const auto seed = std::chrono::steady_clock::now().time_since_epoch().count();
   game->random_ = std::make_unique<engine::SeededRandom>(static_cast<uint64_t>(seed));
   game->clock_ = std::make_unique<engine::SystemClock>();
-  game->http_ = std::make_unique<engine::CurlHttp>();
+  game->http_ = engine::MakeHttp();
   game->world_ = std::make_unique<engine::World>(
       engine::Services{*game->store_, game->log_, *game->audio_, *game->resources_, *game->random_,
                        *game->clock_, game->http_.get()});
