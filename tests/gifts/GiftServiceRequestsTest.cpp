@@ -47,6 +47,41 @@ INSTANTIATE_TEST_SUITE_P(
                             413}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A browser page of the allowed origin may read the replies; pages of other origins may not.
+TEST(GiftServiceOrigins, AnswerOnlyTheAllowedOrigin) {
+  const std::string page = "http://127.0.0.1:8123";
+  ServiceProcess service({"--allow-origin", page});
+  service.Add("*1", 1, {{-1, 5, ""}});
+  const std::string url = service.url();
+  const size_t path = url.find('/', url.find("//") + 2);
+  httplib::Client client(url.substr(0, path));
+  const auto preflight =
+      client.Options(url.substr(path), {{"Origin", page}, {"Access-Control-Request-Method", "POST"}});
+  ASSERT_TRUE(preflight);
+  EXPECT_EQ(preflight->status, 204);
+  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), page);
+  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Methods"), "POST");
+  const auto other = client.Options(url.substr(path), {{"Origin", "http://127.0.0.1:9"}});
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(other->has_header("Access-Control-Allow-Origin"));
+  const auto redeemed = client.Post(url.substr(path), {{"Origin", page}}, "email=%2A1",
+                                    "application/x-www-form-urlencoded");
+  ASSERT_TRUE(redeemed);
+  EXPECT_EQ(redeemed->body, "done\n-1\n5\n---\n");
+  EXPECT_EQ(redeemed->get_header_value("Access-Control-Allow-Origin"), page);
+}
+
+TEST(GiftServiceOrigins, AllowNoPageUnlessTold) {
+  ServiceProcess service;
+  const std::string url = service.url();
+  const size_t path = url.find('/', url.find("//") + 2);
+  httplib::Client client(url.substr(0, path));
+  const auto reply = client.Post(url.substr(path), {{"Origin", "http://127.0.0.1:8123"}},
+                                 "email=%2A1", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(reply);
+  EXPECT_FALSE(reply->has_header("Access-Control-Allow-Origin"));
+}
+
 // Runs the service's command line; its exit status and what it printed.
 std::pair<int, std::string> Command(const std::string& arguments) {
   const std::string line = std::string(TOWN_GIFTS) + " " + arguments + " 2>&1";

@@ -14,15 +14,20 @@ std::filesystem::path NewTempFolder() {
   return pattern;
 }
 
-ServiceProcess::ServiceProcess() : folder_(NewTempFolder()) {
+ServiceProcess::ServiceProcess(const std::vector<std::string>& options)
+    : folder_(NewTempFolder()) {
   gifts::GiftCodes create(database());
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
   pid_ = fork();
   if (pid_ == 0) {
     dup2(out[1], STDOUT_FILENO);
-    const std::string db = database().string();
-    execl(TOWN_GIFTS, TOWN_GIFTS, "serve", "--db", db.c_str(), "--port", "0", nullptr);
+    std::vector<std::string> args = {TOWN_GIFTS, "serve", "--db", database().string(), "--port", "0"};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(TOWN_GIFTS, argv.data());
     _exit(127);
   }
   close(out[1]);

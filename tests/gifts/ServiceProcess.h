@@ -9,10 +9,10 @@
 #include "GiftCodes.h"
 
 // The project's gift service, started as its own program on a free loopback port with a
-// fresh database, and stopped when the test ends.
+// fresh database, and stopped when the test ends. `options` are added to its serve command.
 class ServiceProcess {
  public:
-  ServiceProcess();
+  explicit ServiceProcess(const std::vector<std::string>& options = {});
   ~ServiceProcess();
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;

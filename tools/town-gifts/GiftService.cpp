@@ -30,6 +30,22 @@ void Redeem(GiftCodes& codes, const httplib::Request& req, httplib::Response& re
   }
 }
 
+// Lets a page of `origin` read the replies; the preflight names what its POST may carry.
+void AllowOrigin(httplib::Server& server, const std::string& path, const std::string& origin) {
+  server.set_post_routing_handler([origin](const httplib::Request& req, httplib::Response& res) {
+    if (req.get_header_value("Origin") != origin) return;
+    res.set_header("Access-Control-Allow-Origin", origin);
+    res.set_header("Vary", "Origin");
+  });
+  server.Options(path, [origin](const httplib::Request& req, httplib::Response& res) {
+    res.status = 204;
+    if (req.get_header_value("Origin") != origin) return;
+    res.set_header("Access-Control-Allow-Methods", "POST");
+    res.set_header("Access-Control-Allow-Headers", "Content-Type");
+    res.set_header("Access-Control-Max-Age", "600");
+  });
+}
+
 }  // namespace
 
 std::string DoneReply(const std::vector<Gift>& gifts) {
@@ -42,7 +58,8 @@ std::string DoneReply(const std::vector<Gift>& gifts) {
   return reply;
 }
 
-void ServeGiftCodes(httplib::Server& server, GiftCodes& codes, const std::string& path) {
+void ServeGiftCodes(httplib::Server& server, GiftCodes& codes, const std::string& path,
+                    const std::string& allowedOrigin) {
   server.set_payload_max_length(kLargestBody);
   server.set_read_timeout(5, 0);
   server.set_write_timeout(5, 0);
@@ -51,6 +68,7 @@ void ServeGiftCodes(httplib::Server& server, GiftCodes& codes, const std::string
   server.Post(path, [&codes](const httplib::Request& req, httplib::Response& res) {
     Redeem(codes, req, res);
   });
+  if (!allowedOrigin.empty()) AllowOrigin(server, path, allowedOrigin);
 }
 
 }  // namespace gifts

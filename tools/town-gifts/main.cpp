@@ -17,8 +17,10 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage:
   town-gifts serve --db FILE [--host 127.0.0.1] [--port 8080] [--path /redeem]
+                   [--allow-origin ORIGIN]
       Answers the game's gift requests. --port 0 takes a free port; the first line printed
-      says where the service listens.
+      says where the service listens. --allow-origin lets the game's page at ORIGIN (such as
+      http://127.0.0.1:8000) read the replies from a browser; no page may unless told.
   town-gifts add --db FILE --code CODE [--uses N] --gift CATEGORY VALUE REASON [--gift ...]
       Adds a code that pays its gifts N times (1 unless told). Category -1 or -10 gives
       VALUE coins; REASON is shown on the gift's card (lines may be separated by newlines).
@@ -26,7 +28,7 @@ constexpr const char* kUsage = R"(Usage:
 )";
 
 struct Options {
-  std::string command, db, host = "127.0.0.1", path = "/redeem";
+  std::string command, db, host = "127.0.0.1", path = "/redeem", allowOrigin;
   int port = 8080;
   gifts::CodeEntry entry{{}, 1, {}};
 };
@@ -59,6 +61,8 @@ Options Parse(int argc, char** argv) {
       o.port = Number<int>(take(i), "--port");
     } else if (a == "--path") {
       o.path = take(i);
+    } else if (a == "--allow-origin") {
+      o.allowOrigin = take(i);
     } else if (a == "--code") {
       o.entry.code = take(i);
     } else if (a == "--uses") {
@@ -85,7 +89,7 @@ int Serve(const Options& o, gifts::GiftCodes& codes) {
   sigaddset(&stops, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
   httplib::Server server;
-  gifts::ServeGiftCodes(server, codes, o.path);
+  gifts::ServeGiftCodes(server, codes, o.path, o.allowOrigin);
   const int port = o.port == 0 ? server.bind_to_any_port(o.host) : o.port;
   if (port < 0 || (o.port != 0 && !server.bind_to_port(o.host, o.port))) {
     std::cerr << "town-gifts: cannot listen on " << o.host << ":" << o.port << "\n";
