@@ -35,9 +35,9 @@ namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using tcp = asio::ip::tcp;
 
-// 1,024 clients at once, as a busy service meets them, from 128 threads.
-constexpr int kThreads = 128;
-constexpr int kConnectionsPerThread = 8;
+// 1,024 clients at once, as a busy service meets them, from 32 threads.
+constexpr int kThreads = 32;
+constexpr int kConnectionsPerThread = 32;
 constexpr int kRounds = 25;
 constexpr int kClients = kThreads * kConnectionsPerThread;
 constexpr int kFirstCode = 10000;

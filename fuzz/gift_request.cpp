@@ -25,7 +25,7 @@ void CheckForm(std::string_view contentType, std::string_view body) {
   const gifts::CodeRequest asked = gifts::ReadCodeRequest(contentType, body);
   Require(asked.status == 200 || asked.status == 400);
   if (asked.status != 200) return;
-  Require(!asked.code.empty() && asked.code.size() <= gifts::kLongestRequestedCode);
+  Require(!asked.code.empty() && asked.code.size() <= gifts::kLongestStoredCode);
   const gifts::CodeRequest again = gifts::ReadCodeRequest(
       "application/x-www-form-urlencoded", engine::EncodeForm({{"email", asked.code}}));
   Require(again.status == 200 && again.code == asked.code);
