@@ -73,7 +73,8 @@ GameWindow::~GameWindow() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void GameWindow::Run(const RunLimits& limits) {
+bool GameWindow::Run(const RunLimits& limits) {
+  canvas_->RecordInto(limits.record);
   std::optional<InputPlayer> player;
   if (limits.input) player.emplace(*limits.input, *world_, pointer_);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -81,7 +82,7 @@ void GameWindow::Run(const RunLimits& limits) {
   double elapsed = 0;
   for (long frame = 0; !limits.frames || frame < *limits.frames; ++frame) {
     for (SDL_Event event; SDL_PollEvent(&event);)
-      if (!Handle(event)) return;
+      if (!Handle(event)) return true;
     if (StopSignal()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameTime);
@@ -90,7 +91,7 @@ void GameWindow::Run(const RunLimits& limits) {
     elapsed += dt;
     // Faster than real time, the frame's game time is played in steps no longer than one.
     for (double left = dt * limits.speed; left > 0; left -= dt) {
-      if (limits.drive && !limits.drive(pointer_)) return;
+      if (limits.drive && !limits.drive(pointer_)) return false;
       world_->Step(std::min(left, dt));
     }
     Present();
@@ -98,6 +99,7 @@ void GameWindow::Run(const RunLimits& limits) {
     if (!vsync_ && spent < kFrameWithoutVsync)
       SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
   }
+  return true;
 }
 
 Vector2 GameWindow::FromWindow(float x, float y) const {

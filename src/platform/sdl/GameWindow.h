@@ -32,8 +32,9 @@ class GameWindow {
   bool ok() const { return canvas_ != nullptr; }
   const std::string& error() const { return error_; }
 
-  // Plays until the window is closed, the limits are reached or a stop signal comes.
-  void Run(const RunLimits& limits);
+  // Plays until the window is closed, the limits are reached or a stop signal comes; false
+  // when the run's own player ended it.
+  bool Run(const RunLimits& limits);
 
  private:
   bool Handle(const SDL_Event& event);  // false to quit

@@ -26,6 +26,14 @@ const SDL_Surface& OffscreenView::Capture(bool outlineTriggers) {
   return *surface_;
 }
 
+void OffscreenView::Look(DrawnFrame& record) {
+  if (!canvas_) return;
+  const SDL_Rect pixel{0, 0, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &pixel);
+  canvas_->Look(record);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 bool OffscreenView::SavePng(const std::filesystem::path& file, std::string& error) {
   if (!canvas_) {
     error = std::string("no offscreen renderer: ") + SDL_GetError();
