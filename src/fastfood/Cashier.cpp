@@ -1,29 +1,28 @@
 #include "fastfood/Cashier.h"
 
-#include <cstdio>
-
 #include "fastfood/Core.h"
 #include "fastfood/RoundToEven.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/PersianDigits.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 
 namespace FastFood {
 
 std::string Cashier::Display(int32_t amount) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%06d", static_cast<int>(amount));
-  return digits;
+  return engine::PersianNumber(amount, 6);
 }
 
 void Cashier::Start() {
   Refresh();
 }
 
+// Authored prices are unbounded: a check stops at the 32-bit edge instead of wrapping round.
 void Cashier::Add(int32_t amount) {
-  balance += amount;
+  balance = engine::AddSaturated(balance, amount);
   StartCount();
 }
 
@@ -56,7 +55,8 @@ void Cashier::Update() {
     visualBalance = balance;
     isLerp = false;
   } else {
-    visualBalance = startLerp + RoundToEven(static_cast<double>(balance - startLerp) * lf);
+    // The whole shown amount is rounded, so a count up and a count down meet the same digits.
+    visualBalance = RoundToEven(startLerp + (static_cast<double>(balance) - startLerp) * lf);
   }
   Refresh();
 }

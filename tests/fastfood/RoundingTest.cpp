@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "fastfood/AudioPart.h"
 #include "fastfood/Core.h"
 #include "fastfood/Market.h"
 #include "fastfood/RoundToEven.h"
+#include "platform/PersianDigits.h"
 #include "platform/SeededRandom.h"
 
 namespace {
@@ -20,14 +22,20 @@ TEST(MarketTimer, ShowsTheTimeLeftRoundedHalvesToEven) {
     const char* shown;
   };
   for (const Case& c :
-       {Case{0, "0"}, Case{0.5f, "0"}, Case{1.5f, "2"}, Case{2.5f, "2"}, Case{3.5f, "4"},
-        Case{2.49f, "2"}, Case{2.51f, "3"}, Case{89.5f, "90"}, Case{90, "90"}}) {
+       {Case{0, "۰"}, Case{0.5f, "۰"}, Case{1.5f, "۲"}, Case{2.5f, "۲"}, Case{3.5f, "۴"},
+        Case{2.49f, "۲"}, Case{2.51f, "۳"}, Case{89.5f, "۹۰"}, Case{90, "۹۰"}}) {
     m.core().timer = c.left;
     m.core().RefrehsTimer();
     EXPECT_EQ(m.Shown("m_timerText"), c.shown) << c.left;
   }
   EXPECT_EQ(FastFood::RoundToEven(-0.5), 0);
   EXPECT_EQ(FastFood::RoundToEven(-1.5), -2);
+  // An authored day far longer than 32 bits of seconds shows the largest number, not garbage.
+  m.core().timer = 1e10f;
+  m.core().RefrehsTimer();
+  EXPECT_EQ(m.Shown("m_timerText"), engine::PersianNumber(INT32_MAX));
+  EXPECT_EQ(FastFood::RoundToEven(-1e10), INT32_MIN);
+  EXPECT_EQ(FastFood::RoundToEven(std::nan("")), 0);
 }
 
 TEST(CustomerVoice, AClipIsNeverTheOnePlayedLastWhileAnotherCanBeDrawn) {

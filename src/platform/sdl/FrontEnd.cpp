@@ -61,7 +61,8 @@ int RunWindow(World& world, const char* title, const RunLimits& limits) {
     std::cerr << "town: " << window.error() << "\n";
     return 1;
   }
-  if (!window.Run(limits)) KeepLastFrame(world, limits);
+  window.Run(limits);
+  KeepLastFrame(world, limits);
   return StopSignal() ? StoppedStatus() : 0;
 }
 
