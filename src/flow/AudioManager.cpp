@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/GameSettings.h"
 #include "platform/AudioMixer.h"
 #include "platform/World.h"
 
@@ -19,6 +20,8 @@ void AudioManager::Awake() {
   const engine::Store& store = world().store();
   for (const char* key : {Music_Key, SFXAndDialogs_Key})
     mixer->SetFloat(key, ToDecibels(store.GetFloat(key, 1.0f)));
+  mixer->SetFloat(GameSettings::kVoiceVolumeKey,
+                  ToDecibels(GameSettings::ReadVolume(store, GameSettings::kVoiceVolumeKey)));
 }
 
 void AudioManager::OnDestroy() {
