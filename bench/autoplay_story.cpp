@@ -33,7 +33,7 @@ void WholeStory(benchmark::State& state) {
     const Clock::time_point begun = Clock::now();
     std::string error;
     std::unique_ptr<TownGame> game = TownGame::Create(
-        {TOWN_CONTENT_DIR, folder.path() / "save.db", nullptr, {}, false, {}}, error);
+        {TOWN_CONTENT_DIR, folder.path() / "save.db", nullptr, {}, false, {}, 1}, error);
     if (!game) {
       state.SkipWithError(error.c_str());
       return;

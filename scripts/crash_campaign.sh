@@ -2,6 +2,7 @@
 # The crash campaign: the headless autoplay is killed with SIGKILL at random moments and
 # started again on the same saved game, ROUNDS times; then it is left to finish the story.
 # Usage: scripts/crash_campaign.sh [ROUNDS (default 1000)] [SEED]   (after scripts/test.sh)
+# SEED draws the kill times and seeds the game, so a failing campaign can be run again.
 #
 # Each start appends to a report what the game's own open found ("opened Q C": quest index
 # and coins), and around each flush what it writes ("flushing Q C", then "flushed Q C" once
@@ -13,7 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-1000}
-RANDOM=${2:-$$}
+seed=${2:-$$}
+RANDOM=$seed
 town=build/release/town
 [[ -x $town ]] || { echo "no $town: run scripts/test.sh first" >&2; exit 2; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/town-crash-XXXXXX")
@@ -25,7 +27,7 @@ mkdir -p "$work/saves"
 
 now_ms() { date +%s%3N; }
 fail() {
-  echo "crash campaign: round $round: $*" >&2
+  echo "crash campaign (seed $seed): round $round: $*" >&2
   echo "--- report:" >&2; tail -5 "$work/report" >&2 || true
   echo "--- stderr:" >&2; tail -5 "$work/stderr" >&2 || true
   exit 1
@@ -34,7 +36,7 @@ fail() {
 # Starts the autoplay on the saved game; sets pid.
 start() {
   : >"$work/report"
-  "$town" --autoplay --headless --save "$save" --flush-report "$work/report" \
+  "$town" --autoplay --headless --seed "$seed" --save "$save" --flush-report "$work/report" \
     >"$work/transcript" 2>"$work/stderr" &
   pid=$!
 }

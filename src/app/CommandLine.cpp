@@ -14,6 +14,13 @@ std::optional<long> ParseCount(const std::string& text) {
   return value;
 }
 
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+  uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 std::optional<double> ParseSeconds(const std::string& text) {
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -122,6 +129,13 @@ constexpr Option kOptions[] = {
      [](CommandLine& o, const std::string* v) {
        if (v) o.flushReport = *v;
        return v ? std::string() : "--flush-report needs a file path";
+     }},
+    {"--seed", "N",
+     "draw the game's random numbers from seed N (a whole number), so that a run repeats exactly",
+     kPlaying | kAutoplay,
+     [](CommandLine& o, const std::string* v) {
+       o.seed = v ? ParseSeed(*v) : std::nullopt;
+       return o.seed ? std::string() : "--seed needs a whole number";
      }},
     {"--verbose", nullptr, "echo every log line to stderr, not only warnings and errors",
      kPlaying | kAutoplay,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ struct CommandLine {
   bool autoplay = false;                    // the bot plays the story to its end
   std::optional<double> speed;              // game seconds per real second of the autoplay
   std::optional<std::string> flushReport;   // where the autoplay reports each flush
+  std::optional<uint64_t> seed;             // the random numbers' seed; else the clock's
 
   RunMode mode() const;
 };

@@ -8,6 +8,7 @@
 #include "content/ContentCheck.h"
 #include "content/ContentLoader.h"
 #include "flow/SceneNames.h"
+#include "platform/GameTimeClock.h"
 #include "platform/HeadlessAudio.h"
 #include "platform/SeededRandom.h"
 #include "platform/SystemClock.h"
@@ -39,13 +40,23 @@ std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::strin
   game->audio_ =
       settings.audio ? std::move(settings.audio) : std::make_unique<engine::HeadlessAudio>();
   game->resources_ = std::make_unique<engine::Resources>(settings.contentDir, game->log_);
-  const auto seed = std::chrono::steady_clock::now().time_since_epoch().count();
-  game->random_ = std::make_unique<engine::SeededRandom>(static_cast<uint64_t>(seed));
-  game->clock_ = std::make_unique<engine::SystemClock>();
+  const uint64_t seed = settings.seed.value_or(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  game->random_ = std::make_unique<engine::SeededRandom>(seed);
+  // A seeded run's apprentice waits in game time, so that the run repeats on any machine.
+  engine::GameTimeClock* gameClock = nullptr;
+  if (settings.seed) {
+    auto clock = std::make_unique<engine::GameTimeClock>(engine::SystemClock().NowTicks());
+    gameClock = clock.get();
+    game->clock_ = std::move(clock);
+  } else {
+    game->clock_ = std::make_unique<engine::SystemClock>();
+  }
   game->http_ = std::make_unique<engine::CurlHttp>();
   game->world_ = std::make_unique<engine::World>(
       engine::Services{*game->store_, game->log_, *game->audio_, *game->resources_, *game->random_,
                        *game->clock_, game->http_.get()});
+  if (gameClock) gameClock->Follow([world = game->world_.get()] { return world->unscaledTime(); });
   game->adverts_ = MakeHouseAdvert(*game->world_, *game->content_);
   game->world_->SetAdverts(game->adverts_.get());
   RegisterTownScenes(*game->world_, *game->content_, game->saveNotice_,

@@ -30,6 +30,8 @@ struct TownGameSettings {
   bool verbose = false;
   // Where the store reports what each flush wrote (FlushReport.h), for the crash campaign.
   std::optional<std::filesystem::path> flushReport;
+  // The random numbers' seed; the clock's when not set.
+  std::optional<uint64_t> seed;
 };
 
 // The whole game: saved store, content, services and the world with every scene registered.

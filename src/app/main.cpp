@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/PathChecks.h"
 #include "app/TownGame.h"
 #include "app/WindowLoader.h"
 #include "app/scenes/TownScenes.h"
@@ -31,6 +32,21 @@ std::string Joined(const std::vector<std::string>& names) {
   std::string out;
   for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
   return out;
+}
+
+// Why the files the run will use or write cannot serve, before anything starts.
+std::string RefusedPaths(const CommandLine& options) {
+  // Only what is recognisably a saved game at a path the player named may be moved aside.
+  if (options.savePath)
+    if (std::string refused = engine::RefusedSavePath(*options.savePath); !refused.empty())
+      return "--save " + refused + "; nothing was changed";
+  if (options.screenshot)
+    if (std::string refused = RefusedOutputPath(*options.screenshot); !refused.empty())
+      return "--screenshot " + *options.screenshot + ": " + refused;
+  if (options.flushReport)
+    if (std::string refused = RefusedOutputPath(*options.flushReport); !refused.empty())
+      return "--flush-report " + *options.flushReport + ": " + refused;
+  return {};
 }
 
 // The start-up scene, or the one the command line names.
@@ -146,7 +162,7 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
       ContentDir(options),
       options.savePath ? fs::path(*options.savePath) : engine::DefaultSavePath(),
       window ? front->MakeAudio() : nullptr, engine::DefaultLogPath(), options.verbose,
-      options.flushReport};
+      options.flushReport, options.seed};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
     std::cerr << error << "town: the game's content has errors; it cannot start\n";
@@ -176,17 +192,13 @@ int main(int argc, char** argv) {
     std::cout << UsageText(TownSceneNames());
     return 0;
   }
-  std::error_code ec;
-  if (!fs::is_directory(ContentDir(options), ec)) {
-    std::cerr << "town: there is no content folder " << ContentDir(options).string() << "\n";
+  if (const std::string refused = RefusedContentFolder(ContentDir(options)); !refused.empty()) {
+    std::cerr << "town: " << refused << "\n";
     return 2;
   }
   if (options.checkContent) return CheckContent(ContentDir(options));
-  // Only what is recognisably a saved game at a path the player named may be moved aside.
-  if (const std::string refused =
-          options.savePath ? engine::RefusedSavePath(*options.savePath) : std::string();
-      !refused.empty()) {
-    std::cerr << "town: --save " << refused << "; nothing was changed\n";
+  if (const std::string refused = RefusedPaths(options); !refused.empty()) {
+    std::cerr << "town: " << refused << "\n";
     return 2;
   }
   engine::CatchStopSignals();  // from here on a stop must flush the store

@@ -18,9 +18,10 @@ void CheckEnding(const LoadedContent& loaded, Diagnostics& out);
 void CheckTuning(const LoadedContent& loaded, Diagnostics& out);
 // Every referenced clip, portrait and picture exists.
 void CheckResources(const LoadedContent& loaded, Diagnostics& out);
-// Every picture file of the art folder can be decoded.
+// Every picture file of the art folder is a regular file of a sane size that declares a size
+// the game can decode; with `decode` (else null), each is also decoded.
 void CheckPictures(const LoadedContent& loaded,
-                   const std::function<std::string(const std::filesystem::path&)>& problem,
+                   const std::function<std::string(const std::filesystem::path&)>& decode,
                    Diagnostics& out);
 // No dialogue line is absurdly long, and (with the tools) each shows whole in its box.
 void CheckTexts(const LoadedContent& loaded, const CheckTools& tools, Diagnostics& out);

@@ -11,13 +11,82 @@ struct Fields {
   const ObjectNames& names;
 };
 
-bool ReadName(const Fields& f, const JsonValue& v, const std::string& ptr, std::string& out) {
-  if (v.kind == JsonValue::Kind::String && f.names.contains(v.text)) {
-    out = v.text;
-    return true;
-  }
-  f.ctx.Expected(v, ptr, "the name of an object of this scene");
+bool IsTrue(const JsonValue* v) {
+  return v && v->kind == JsonValue::Kind::Bool && v->boolean;
+}
+
+bool HasComponent(const JsonValue& object, std::string_view type) {
+  const JsonValue* components = object.Member("components");
+  if (!components) return false;
+  for (const JsonValue& c : components->items)
+    if (const JsonValue* t = c.Member("type");
+        t && t->kind == JsonValue::Kind::String && t->text == type)
+      return true;
   return false;
+}
+
+// Whether the object as written will hold what the field's component reaches for; a wrong one
+// is a null reference at run time.
+bool ObjectHolds(const JsonValue& object, Holds holds) {
+  const JsonValue* widget = object.Member("widget");
+  switch (holds) {
+    case Holds::Anything:
+      return true;
+    case Holds::Button:
+      return widget && IsTrue(widget->Member("button"));
+    case Holds::Image: {
+      const JsonValue* colour = widget ? widget->Member("color") : nullptr;
+      const bool tinted = colour && colour->items.size() == 4 && colour->items[3].IsNumber() &&
+                          (colour->items[3].number > 0 || colour->items[3].integer > 0);
+      return widget && (object.Member("art") || tinted);
+    }
+    case Holds::WorldPicture:
+      return !widget && object.Member("art");
+    case Holds::DialogManager:
+      return HasComponent(object, "DialogManager");
+    case Holds::DialogTrigger:
+      return HasComponent(object, "DialogTrigger");
+    case Holds::PointCar:
+      return HasComponent(object, "PointCar");
+  }
+  return false;
+}
+
+std::string_view HoldsName(Holds holds) {
+  switch (holds) {
+    case Holds::Button:
+      return "a button (a widget with \"button\": true)";
+    case Holds::Image:
+      return "an image (a widget with \"art\" or a colour)";
+    case Holds::WorldPicture:
+      return "\"art\", as a world object (not a widget)";
+    case Holds::DialogManager:
+      return "a DialogManager component";
+    case Holds::DialogTrigger:
+      return "a DialogTrigger component";
+    case Holds::PointCar:
+      return "a PointCar component";
+    case Holds::Anything:
+      break;
+  }
+  return "anything";
+}
+
+bool ReadName(const Fields& f, const JsonValue& v, const std::string& ptr, Holds holds,
+              std::string& out) {
+  const auto named = v.kind == JsonValue::Kind::String ? f.names.find(v.text) : f.names.end();
+  if (named == f.names.end()) {
+    f.ctx.Expected(v, ptr, "the name of an object of this scene");
+    return false;
+  }
+  if (!ObjectHolds(*named->second, holds)) {
+    f.ctx.Error(v, ptr,
+                "expected an object with " + std::string(HoldsName(holds)) + ", found \"" + v.text +
+                    "\" without one");
+    return false;
+  }
+  out = v.text;
+  return true;
 }
 
 bool ReadAction(ReadContext& ctx, const JsonValue& v, const std::string& ptr, std::string& out) {
@@ -30,7 +99,7 @@ bool ReadAction(ReadContext& ctx, const JsonValue& v, const std::string& ptr, st
   return false;
 }
 
-bool ReadNames(const Fields& f, const JsonValue& v, const std::string& ptr,
+bool ReadNames(const Fields& f, const JsonValue& v, const std::string& ptr, Holds holds,
                std::vector<std::string>& out) {
   if (v.kind != JsonValue::Kind::Array) {
     f.ctx.Expected(v, ptr, "a list of names of objects of this scene");
@@ -39,7 +108,7 @@ bool ReadNames(const Fields& f, const JsonValue& v, const std::string& ptr,
   bool ok = true;
   out.assign(v.items.size(), {});
   for (size_t i = 0; i < v.items.size(); ++i)
-    ok = ReadName(f, v.items[i], ChildPointer(ptr, i), out[i]) && ok;
+    ok = ReadName(f, v.items[i], ChildPointer(ptr, i), holds, out[i]) && ok;
   return ok;
 }
 
@@ -85,10 +154,10 @@ void ReadField(const Fields& f, ObjectReader& r, const FieldSchema& field, Field
       Read(ctx, *v, ptr, out.texts[key]);
       return;
     case FieldKind::Object:
-      ReadName(f, *v, ptr, out.texts[key]);
+      ReadName(f, *v, ptr, field.holds, out.texts[key]);
       return;
     case FieldKind::Objects:
-      ReadNames(f, *v, ptr, out.lists[key]);
+      ReadNames(f, *v, ptr, field.holds, out.lists[key]);
       return;
     case FieldKind::Texts:
       Read(ctx, *v, ptr, out.lists[key]);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +9,9 @@
 
 namespace content {
 
-using ObjectNames = std::set<std::string, std::less<>>;
+// The objects of one scene file by name, as written, so that a reference can be checked for
+// what the named object holds.
+using ObjectNames = std::map<std::string, const JsonValue*, std::less<>>;
 
 // A scene object's "components": each checked against its type's schema; object fields must
 // name objects of the same file (`names`).

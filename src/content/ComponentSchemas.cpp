@@ -14,21 +14,22 @@ constexpr FieldSchema kModelWithMaterial[] = {{"model", K::Art}, {"material", K:
 
 constexpr FieldSchema kObjectController[] = {{"objectActions", K::Records, kObjectAction}};
 constexpr FieldSchema kValueAssigner[] = {{"value", K::Integer},
-                                          {"buyButton", K::Object},
+                                          {"buyButton", K::Object, {}, Holds::Button},
                                           {"targetObject", K::Object},
                                           {"action", K::Action}};
 constexpr FieldSchema kScoreManager[] = {{"textCoin", K::Object}, {"score", K::Integer}};
-constexpr FieldSchema kExitStore[] = {{"exitButton", K::Object}};
-constexpr FieldSchema kLoadButton[] = {{"loadButton", K::Object}};
+constexpr FieldSchema kExitStore[] = {{"exitButton", K::Object, {}, Holds::Button}};
+constexpr FieldSchema kLoadButton[] = {{"loadButton", K::Object, {}, Holds::Button}};
 constexpr FieldSchema kShowButtonOnProximity[] = {
     {"player", K::Object},         {"buttonBuy", K::Object},         {"buys", K::Object},
     {"textItem", K::Object},       {"textCoin", K::Object},          {"imageToShow", K::Object},
     {"imageToDestroy", K::Object}, {"proximityDistance", K::Number}, {"itemText", K::Text},
     {"coinText", K::Text}};
-constexpr FieldSchema kButtonBuyHandler[] = {{"ButtonBuy", K::Object}, {"Buys", K::Object}};
+constexpr FieldSchema kButtonBuyHandler[] = {{"ButtonBuy", K::Object, {}, Holds::Button},
+                                             {"Buys", K::Object}};
 constexpr FieldSchema kShowObject[] = {{"targetObjects", K::Objects}};
 constexpr FieldSchema kDestroyOnClick[] = {{"objectToDestroy", K::Object}};
-constexpr FieldSchema kHideObjectsOnClick[] = {{"exitButton", K::Object},
+constexpr FieldSchema kHideObjectsOnClick[] = {{"exitButton", K::Object, {}, Holds::Button},
                                                {"objectsToHide", K::Objects}};
 constexpr FieldSchema kTextChanger[] = {{"textQuest", K::Object},
                                         {"texts", K::Texts},
@@ -36,28 +37,33 @@ constexpr FieldSchema kTextChanger[] = {{"textQuest", K::Object},
                                         {"currentIndex", K::Integer}};
 constexpr FieldSchema kDialogManager[] = {{"text", K::Object},
                                           {"DialogSystem", K::Object},
-                                          {"skipButton", K::Object},
-                                          {"dialogImage", K::Object},
+                                          {"skipButton", K::Object, {}, Holds::Button},
+                                          {"dialogImage", K::Object, {}, Holds::Image},
                                           {"dialogDataArray", K::Records, kDialogData}};
-constexpr FieldSchema kDialogTrigger[] = {{"dialogManager", K::Object},
+constexpr FieldSchema kDialogTrigger[] = {{"dialogManager", K::Object, {}, Holds::DialogManager},
                                           {"dialogDataArray", K::Records, kDialogData}};
-constexpr FieldSchema kInteractionTrigger[] = {{"buttonTalk", K::Object},
-                                               {"dialogTrigger", K::Object}};
+constexpr FieldSchema kInteractionTrigger[] = {
+    {"buttonTalk", K::Object}, {"dialogTrigger", K::Object, {}, Holds::DialogTrigger}};
 constexpr FieldSchema kDialogueBox[] = {{"Click", K::Object}, {"detectionRadius", K::Number}};
 constexpr FieldSchema kPointCar[] = {{"hasModel", K::Flag}};
 constexpr FieldSchema kRandomModelLoader[] = {
     {"modelsWithMaterials", K::Records, kModelWithMaterial},
-    {"pointCars", K::Objects},
+    {"pointCars", K::Objects, {}, Holds::PointCar},
     {"player", K::Object},
-    {"buttonFix", K::Object},
+    {"buttonFix", K::Object, {}, Holds::Button},
     {"proximityDistance", K::Number},
     {"previousPointCarIndex", K::Integer}};
 constexpr FieldSchema kButtonVisibilityController[] = {
-    {"pointCars", K::Objects}, {"buttonFix", K::Object}, {"activationDistance", K::Number}};
+    {"pointCars", K::Objects, {}, Holds::PointCar},
+    {"buttonFix", K::Object},
+    {"activationDistance", K::Number}};
 constexpr FieldSchema kCharMovement[] = {
     {"walkSpeed", K::Number}, {"runSpeed", K::Number}, {"joystick", K::Object}};
-constexpr FieldSchema kWaterMove[] = {
-    {"mesh", K::Object}, {"move_x", K::Number}, {"move_y", K::Number}};
+constexpr FieldSchema kWaterMove[] = {{"mesh", K::Object, {}, Holds::WorldPicture},
+                                      {"move_x", K::Number},
+                                      {"move_y", K::Number},
+                                      {"moveDirection_x", K::Number},
+                                      {"moveDirection_y", K::Number}};
 
 constexpr std::array kSchemas = {
     ComponentSchema{"ObjectController", kObjectController},

@@ -21,10 +21,22 @@ enum class FieldKind {
   Records,  // a list of objects, each with the record's own fields
 };
 
+// What the object an Object or Objects field names must hold for the component to reach it.
+enum class Holds {
+  Anything,
+  Button,         // a widget with "button": true
+  Image,          // a widget with a picture or a colour
+  WorldPicture,   // a world object (not a widget) with "art"
+  DialogManager,  // a component of that type
+  DialogTrigger,
+  PointCar,
+};
+
 struct FieldSchema {
   std::string_view name;
   FieldKind kind;
   std::span<const FieldSchema> record = {};  // the fields of each record (Records only)
+  Holds holds = Holds::Anything;             // Object and Objects only
 };
 
 struct ComponentSchema {

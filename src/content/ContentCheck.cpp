@@ -19,7 +19,7 @@ Diagnostics CheckContent(const LoadedContent& loaded, const CheckTools& tools) {
   CheckTuning(loaded, all);
   CheckResources(loaded, all);
   CheckTexts(loaded, tools, all);
-  if (tools.pictureProblem) CheckPictures(loaded, tools.pictureProblem, all);
+  CheckPictures(loaded, tools.pictureProblem, all);
   return all;
 }
 

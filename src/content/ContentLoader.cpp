@@ -1,12 +1,11 @@
 #include "content/ContentLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 
 #include "content/Readers.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/Resources.h"
 
 namespace content {
@@ -28,6 +27,15 @@ class Loader {
                                      fs::exists(dir_, ec)
                                          ? "expected a content folder, found a file"
                                          : "expected a content folder, found none"});
+      return std::move(result_);
+    }
+    // Some other folder (say /etc) would give a line for every file the game looks for.
+    if (!fs::exists(fs::symlink_status(dir_ / "quests.json", ec)) &&
+        !fs::exists(fs::symlink_status(dir_ / "scenes", ec))) {
+      result_.diagnostics.push_back(
+          {Diagnostic::Severity::Error, dir_.string(), 0, 0, "",
+           "expected a content folder (quests.json, scenes/, ...), found a folder without the "
+           "game's content"});
       return std::move(result_);
     }
     LoadDialogues();
@@ -59,17 +67,17 @@ class Loader {
  private:
   Content& content() { return *result_.content; }
 
-  // Says what stands at path instead of the file or folder expected.
-  void MissingFile(const fs::path& path, std::string_view what, bool folder = false) {
+  // Says what stands at path instead of the folder expected.
+  void MissingFolder(const fs::path& path, std::string_view what) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     std::string found = "none";
     if (ec == std::errc::too_many_symbolic_link_levels) {
       found = "a loop of symbolic links";
     } else if (fs::is_regular_file(status)) {
-      found = folder ? "a file" : "a file that cannot be read";
+      found = "a file";
     } else if (fs::is_directory(status)) {
-      found = folder ? "a folder that cannot be read" : "a folder";
+      found = "a folder that cannot be read";
     } else if (fs::exists(status)) {
       found = "something else";
     }
@@ -87,20 +95,14 @@ class Loader {
   }
 
   const JsonDocument* ParseFile(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-      result_.diagnostics.push_back({Diagnostic::Severity::Error, path.string(), 0, 0, "",
-                                     "expected a file, found a folder"});
+    std::string why;
+    const std::optional<std::string> text =
+        engine::ReadRegularFile(path, engine::kMaxContentFileBytes, why);
+    if (!text) {
+      result_.diagnostics.push_back({Diagnostic::Severity::Error, path.string(), 0, 0, "", why});
       return nullptr;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      MissingFile(path, "a readable file");
-      return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    JsonDocument doc = ParseJson(text.str(), path.string(), result_.diagnostics);
+    JsonDocument doc = ParseJson(*text, path.string(), result_.diagnostics);
     if (!doc.parsed) return nullptr;
     result_.documents.push_back(std::move(doc));
     return &result_.documents.back();
@@ -118,7 +120,7 @@ class Loader {
     std::vector<fs::path> found;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
-      MissingFile(folder, "a folder of .json files", true);
+      MissingFolder(folder, "a folder of .json files");
       linksComplete_ = false;
       return found;
     }

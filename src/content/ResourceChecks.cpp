@@ -6,6 +6,8 @@
 #include "dialogue/Vorra_DialogueManager.h"
 #include "platform/AudioClip.h"
 #include "platform/Log.h"
+#include "platform/PictureHeader.h"
+#include "platform/RegularFile.h"
 #include "platform/Resources.h"
 #include "platform/SkeletonData.h"
 
@@ -199,6 +201,19 @@ void CheckScenes(const LoadedContent& loaded, ResourceChecker& check) {
   }
 }
 
+// Why a picture file must not be decoded, from its first bytes only, so that the game's start
+// refuses what the checker would without decoding every picture.
+std::string HeaderProblem(const std::filesystem::path& picture) {
+  // The root tag of an SVG, behind any prologue and comments, fits well within this.
+  constexpr size_t kHeaderBytes = 64 << 10;
+  std::string why;
+  const std::optional<engine::RegularFile> file =
+      engine::RegularFile::Open(picture, engine::kMaxPictureBytes, why);
+  const std::optional<std::string> header =
+      file ? file->ReadAt(0, kHeaderBytes, why) : std::nullopt;
+  return header ? engine::PictureSizeProblem(*header) : why;
+}
+
 }  // namespace
 
 void CheckResources(const LoadedContent& loaded, Diagnostics& out) {
@@ -209,7 +224,7 @@ void CheckResources(const LoadedContent& loaded, Diagnostics& out) {
 }
 
 void CheckPictures(const LoadedContent& loaded,
-                   const std::function<std::string(const std::filesystem::path&)>& problem,
+                   const std::function<std::string(const std::filesystem::path&)>& decode,
                    Diagnostics& out) {
   std::vector<std::filesystem::path> pictures;
   std::error_code ec;
@@ -220,10 +235,12 @@ void CheckPictures(const LoadedContent& loaded,
   }
   std::sort(pictures.begin(), pictures.end());
   for (const std::filesystem::path& picture : pictures) {
-    const std::string why = problem(picture);
-    if (why.empty()) continue;
-    out.push_back({Diagnostic::Severity::Error, picture.string(), 0, 0, "",
-                   "expected a picture that can be decoded, found: " + Shorten(why, 120)});
+    std::string why = HeaderProblem(picture);
+    if (why.empty() && decode) {
+      why = decode(picture);
+      if (!why.empty()) why = "expected a picture that can be decoded, found: " + Shorten(why, 120);
+    }
+    if (!why.empty()) out.push_back({Diagnostic::Severity::Error, picture.string(), 0, 0, "", why});
   }
 }
 

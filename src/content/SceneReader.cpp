@@ -115,7 +115,7 @@ void ReadScene(ReadContext& ctx, const JsonValue& root, SceneLayout& out) {
     return;
   }
   ObjectNames names;
-  for (const JsonMember& member : objects->members) names.insert(member.key);
+  for (const JsonMember& member : objects->members) names.emplace(member.key, &member.value);
   out.objects.resize(objects->members.size());
   for (std::size_t i = 0; i < objects->members.size(); ++i) {
     const JsonMember& member = objects->members[i];

@@ -11,6 +11,7 @@
 #include "platform/FloatingJoystick.h"
 #include "platform/Image.h"
 #include "platform/Portrait.h"
+#include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/RtlText.h"
 #include "platform/World.h"
@@ -99,6 +100,7 @@ void Vorra_DialogueManager::DisplayNextDialogue() {
   dialogueDetailsQueue.pop_front();
   PlayLineMusic(line);
   if (dialoguePlace) dialoguePlace->SetText(line.dialogueText);
+  ShowSpeaker(line);
   PlayVoice(line.dialogueClip);
   if (line.isHavingBetweenCharacters) {
     StartSequence(PlayThenSpawnAndMove(TakeVoiceWait()));
@@ -180,6 +182,7 @@ void Vorra_DialogueManager::EndDialogue() {
   voiceToAdvance_ = false;
   isDialogueActive = false;
   if (dialoguePlace) dialoguePlace->SetText("");
+  if (namePlate) namePlate->gameObject().SetActive(false);
   if (skeletonGraphic) skeletonGraphic->gameObject().SetActive(false);
   if (quests && quests->currentQuest && quests->currentQuest->isDialogueActiveWhileWalking)
     quests->StartSequence(quests->StartDialogueWithDelayWhileWalking());

@@ -21,8 +21,8 @@ inline AudioClipPtr MakeClip(std::string name, double length) {
   return std::make_shared<const AudioClip>(AudioClip{std::move(name), length, {}});
 }
 
-// The playing time of a WAV (PCM or float) or Ogg Vorbis file, read from its headers; none
-// when the file cannot be read or is neither.
+// The playing time of a WAV (PCM or float) or Ogg Vorbis file, read from its headers and an
+// Ogg's last page, never its sound; none when the file cannot be read or is neither.
 std::optional<double> ReadAudioLength(const std::filesystem::path& file);
 
 }  // namespace engine

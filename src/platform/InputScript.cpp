@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -126,15 +126,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
                                              std::string& error) {
-  std::error_code ec;
-  std::ifstream in(file, std::ios::binary);
-  if (std::filesystem::is_directory(file, ec) || !in) {
-    error = file.string() + ": expected a readable file of timed input";
+  std::string why;
+  const std::optional<std::string> text = ReadRegularFile(file, kMaxInputScriptBytes, why);
+  if (!text) {
+    error = "--input " + file.string() + ": " + why;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  return Parse(*text, file.string(), error);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,6 +161,21 @@ TEST(TownProgram, TheLogGoesToItsFileAndVerboseEchoesIt) {
   EXPECT_NE(town.err().find("CurrentQuestIndex_Start = 0\n"), std::string::npos) << town.err();
 }
 
+// A seeded autoplay of a new game repeats word for word, coins and all; another seed draws
+// other customers and apprentice offers, so the coins differ somewhere.
+TEST(TownProgram, ASeededAutoplayRepeatsExactly) {
+  const auto transcript = [](const char* seed) {
+    Program town;
+    town.Start({"--autoplay", "--headless", "--seed", seed, "--save", town.save().string()});
+    EXPECT_EQ(town.Wait(300s), 0) << town.err();
+    return town.out();
+  };
+  const std::string first = transcript("1");
+  EXPECT_NE(first.find("== the end"), std::string::npos);
+  EXPECT_EQ(transcript("1"), first);
+  EXPECT_NE(transcript("2"), first);
+}
+
 // Stopped mid-run, each mode ends after its frame with the conventional status, and the
 // store holds what the game wrote.
 TEST(TownProgram, StopSignalsEndEveryModePromptlyAndKeepTheSave) {
@@ -237,6 +253,99 @@ TEST(TownProgram, ASavePathThatIsNoSavedGameIsRefusedAndNothingMoves) {
   }
 }
 
+// A path the run would read or write but cannot use is one line, exit status 2, before
+// anything starts: nothing hangs on a FIFO, nothing is read from a device, nothing is saved.
+TEST(TownProgram, APathTheRunCannotUseIsRefusedBeforeItStarts) {
+  struct Case {
+    const char* what;
+    std::function<std::vector<std::string>(const fs::path& home)> args;
+    std::string line;  // the one line on stderr, after "town: "
+  };
+  const Case cases[] = {
+      {"input from a device",
+       [](const fs::path&) {
+         return std::vector<std::string>{"--input", "/dev/zero"};
+       },
+       "--input /dev/zero: expected a regular file, found a device"},
+      {"input from a FIFO",
+       [](const fs::path& home) {
+         mkfifo((home / "pipe").c_str(), 0600);
+         return std::vector<std::string>{"--input", (home / "pipe").string()};
+       },
+       "--input HOME/pipe: expected a regular file, found a FIFO"},
+      {"a 1 GiB input",
+       [](const fs::path& home) {
+         std::ofstream{home / "big.input"};
+         fs::resize_file(home / "big.input", 1u << 30);
+         return std::vector<std::string>{"--input", (home / "big.input").string()};
+       },
+       "--input HOME/big.input: expected a file of at most 16 MiB, found 1 GiB"},
+      {"a screenshot onto a device",
+       [](const fs::path&) {
+         return std::vector<std::string>{"--screenshot", "/dev/full"};
+       },
+       "--screenshot /dev/full: it is not a regular file"},
+      {"a screenshot into a missing folder",
+       [](const fs::path& home) {
+         return std::vector<std::string>{"--screenshot", (home / "no/shot.png").string()};
+       },
+       "--screenshot HOME/no/shot.png: the folder HOME/no does not exist"},
+      {"a flush report into a missing folder",
+       [](const fs::path& home) {
+         return std::vector<std::string>{"--autoplay", "--headless", "--flush-report",
+                                         (home / "no/report").string()};
+       },
+       "--flush-report HOME/no/report: the folder HOME/no does not exist"},
+      {"a save behind a dangling link",
+       [](const fs::path& home) {
+         fs::create_symlink(home / "gone.db", home / "link.db");
+         return std::vector<std::string>{"--save", (home / "link.db").string()};
+       },
+       "--save HOME/link.db is a symbolic link to HOME/gone.db, which does not exist; nothing "
+       "was changed"},
+      {"a save that only says it is empty",
+       [](const fs::path&) {
+         return std::vector<std::string>{"--save", "/proc/self/status"};
+       },
+       "--save /proc/self/status is not a saved game of this game; nothing was changed"},
+      {"a 1 GiB save",
+       [](const fs::path& home) {
+         std::ofstream{home / "big.db"};
+         fs::resize_file(home / "big.db", 1u << 30);
+         return std::vector<std::string>{"--save", (home / "big.db").string()};
+       },
+       "--save HOME/big.db holds 1 GiB, more than a saved game can (at most 256 MiB); nothing "
+       "was changed"},
+      {"a folder that is not the game's content",
+       [](const fs::path&) {
+         return std::vector<std::string>{"--content", "/etc"};
+       },
+       "/etc holds no game content (no quests.json, no scenes folder)"},
+      {"checking a folder that is not the game's content",
+       [](const fs::path&) {
+         return std::vector<std::string>{"--check-content", "/etc"};
+       },
+       "/etc holds no game content (no quests.json, no scenes folder)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program town;
+    const fs::path home = town.save().parent_path();
+    std::vector<std::string> args = c.args(home);
+    const bool checking = args[0] == "--check-content";
+    const bool mode = checking || args[0] == "--screenshot" || args[0] == "--autoplay";
+    if (!mode) args.insert(args.begin(), {"--headless", "--frames", "1"});
+    if (!checking && args[args.size() - 2] != "--save")
+      args.insert(args.end(), {"--save", town.save().string()});
+    EXPECT_EQ(town.Run(args, {}), 2);
+    std::string line = c.line;
+    for (size_t at; (at = line.find("HOME")) != std::string::npos;)
+      line.replace(at, 4, home.string());
+    EXPECT_EQ(town.err(), "town: " + line + "\n");
+    EXPECT_FALSE(fs::exists(town.save())) << "nothing starts";
+  }
+}
+
 // The libraries the dynamic linker started in a run, from its LD_DEBUG=libs lines on stderr.
 std::vector<std::string> StartedLibraries(const std::string& err) {
   std::vector<std::string> names;
@@ -256,9 +365,9 @@ bool AnyStartsWith(const std::vector<std::string>& names, std::string_view prefi
 // and their codecs); a run that draws loads them, with the window module.
 TEST(TownProgram, OnlyARunThatDrawsLoadsTheWindowLibraries) {
   const char* const windowLibraries[] = {
-      "town-window", "libSDL2",   "libfreetype", "libharfbuzz", "libpng", "libfluidsynth",
-      "libFLAC",     "libmpg123", "libopus",     "libvorbis",   "libX11", "libwayland",
-      "libasound",   "libpulse"};
+      "town-window",   "libSDL2",    "libfreetype", "libharfbuzz", "libpng",
+      "libfluidsynth", "libFLAC",    "libmpg123",   "libopus",     "libvorbis",
+      "libX11",        "libwayland", "libasound",   "libpulse"};
   for (const bool draws : {false, true}) {
     Program town;
     std::vector<std::string> args{"--headless", "--frames", "1"};

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -88,6 +89,19 @@ TEST(HostileContent, AnUnreadableFileIsOneLine) {
       {"dialogues", [](const fs::path& at) { std::ofstream(at) << "{}"; },
        "dialogues: expected a folder of .json files, found a file"},
       {"scenes", [](const fs::path&) {}, "scenes: expected a folder of .json files, found none"},
+      // Neither waited on nor read to its end.
+      {"quests.json", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+       "quests.json: expected a regular file, found a FIFO"},
+      {"dialogues/story.json", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+       "dialogues/story.json: expected a regular file, found a FIFO"},
+      {"notes.json", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "notes.json: expected a regular file, found a device"},
+      {"quests.json",
+       [](const fs::path& at) {
+         std::ofstream{at};
+         fs::resize_file(at, 1u << 30);
+       },
+       "quests.json: expected a file of at most 16 MiB, found 1 GiB"},
   };
   for (const Case& c : cases) {
     TempContent content;
@@ -123,7 +137,7 @@ TEST(HostileContent, TheGameRefusesContentTheCheckerRefuses) {
   const std::filesystem::path save = content.dir() / "save.db";
   std::string error;
   EXPECT_EQ(
-      TownGame::Create({content.dir(), save, nullptr, std::nullopt, false, std::nullopt}, error),
+      TownGame::Create({content.dir(), save, nullptr, std::nullopt, false, std::nullopt, 1}, error),
       nullptr);
   EXPECT_EQ(checked.str().rfind(error, 0), 0u) << error;  // the checker's lines, then its total
   EXPECT_NE(error.find("expected at least 44 quests"), std::string::npos) << error;
@@ -134,7 +148,7 @@ TEST(HostileContent, TheGameRefusesContentTheCheckerRefuses) {
 // it cannot decode.
 TEST(HostileContent, APictureThatCannotBeDecodedIsRefused) {
   TempContent content;
-  content.Write("art/zz_broken.svg", "garbage");
+  content.Write("art/zz_broken.svg", "<svg width=\"4\" height=\"4\">garbage");
   std::vector<std::string> asked;
   CheckTools tools;
   tools.pictureProblem = [&](const std::filesystem::path& file) {
@@ -150,6 +164,44 @@ TEST(HostileContent, APictureThatCannotBeDecodedIsRefused) {
                       "Unsupported image format"),
             lines.end())
       << ::testing::PrintToString(lines);
+}
+
+// What can be told from a picture's first bytes is refused without the decoder, so the game's
+// start, which decodes nothing, refuses it as the checker does.
+TEST(HostileContent, APictureThatCannotBeShownIsRefusedWithoutDecoding) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"empty", [](const fs::path& at) { std::ofstream{at}; },
+       "expected a PNG or SVG picture, found neither"},
+      {"huge declared size",
+       [](const fs::path& at) { std::ofstream(at) << "<svg width=\"1e8\" height=\"1e8\"/>"; },
+       "expected a picture of 1 to 8192 pixels a side, found 100000000x100000000"},
+      {"1 GiB",
+       [](const fs::path& at) {
+         std::ofstream(at) << "<svg width=\"4\" height=\"4\"/>";
+         fs::resize_file(at, 1u << 30);  // sparse: nothing is written
+       },
+       "expected a file of at most 32 MiB, found 1 GiB"},
+      {"FIFO", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+       "expected a regular file, found a FIFO"},
+      {"link to a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "expected a regular file, found a device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempContent content;
+    fs::remove(content.dir() / "art/zz.svg");
+    c.make(content.dir() / "art/zz.svg");
+    const Diagnostics found = CheckContent(LoadContent(content.dir()));
+    const std::vector<std::string> lines = content.Lines(found);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "art/zz.svg: " + c.expected), lines.end())
+        << ::testing::PrintToString(lines);
+  }
 }
 
 // With the front end's fitting at hand, a line that does not show whole is a warning.

@@ -49,6 +49,17 @@ TEST(SceneComponents, ReadWithTheirFieldsRecordsAndWidgets) {
   EXPECT_EQ(buy.widget->size.x, 300);
 }
 
+// References of the right kind, and the water's starting offset, read without a finding.
+TEST(SceneComponents, ReferencesOfTheRightKindAreRead) {
+  EXPECT_EQ(Findings("[{\"type\": \"WaterMove\", \"mesh\": \"lamp\", \"move_x\": 0.1, "
+                     "\"moveDirection_x\": 0.5, \"moveDirection_y\": -0.25},"
+                     "{\"type\": \"PointCar\"},"
+                     "{\"type\": \"ButtonVisibilityController\", \"pointCars\": [\"item\"], "
+                     "\"buttonFix\": \"buy\"},"
+                     "{\"type\": \"ExitStore\", \"exitButton\": \"buy\"}]"),
+            std::vector<std::string>{});
+}
+
 struct BadComponent {
   const char* name;
   const char* components;
@@ -76,7 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "the name of an object of this scene, found \"sun\""},
         BadComponent{"UnknownAction", "[{\"type\": \"ValueAssigner\", \"action\": \"Paint\"}]",
                      "scenes/shop.json:4:63: /objects/item/components/0/action: expected one of "
-                     "\"Show\", \"Hide\", \"Destroy\", found \"Paint\""}),
+                     "\"Show\", \"Hide\", \"Destroy\", found \"Paint\""},
+        // A reference to an object that lacks what the component reaches for would be null.
+        BadComponent{"BuyButtonWithoutAButton",
+                     "[{\"type\": \"ValueAssigner\", \"buyButton\": \"lamp\"}]",
+                     "scenes/shop.json:4:66: /objects/item/components/0/buyButton: expected an "
+                     "object with a button (a widget with \"button\": true), found \"lamp\" "
+                     "without one"},
+        BadComponent{"ExitButtonWithoutAButton",
+                     "[{\"type\": \"ExitStore\", \"exitButton\": \"item\"}]",
+                     "scenes/shop.json:4:63: /objects/item/components/0/exitButton: expected an "
+                     "object with a button (a widget with \"button\": true), found \"item\" "
+                     "without one"},
+        BadComponent{"PointCarsThatAreNone",
+                     "[{\"type\": \"ButtonVisibilityController\", \"pointCars\": [\"lamp\"]}]",
+                     "scenes/shop.json:4:80: /objects/item/components/0/pointCars/0: expected an "
+                     "object with a PointCar component, found \"lamp\" without one"},
+        BadComponent{"DialogTriggerThatIsNone",
+                     "[{\"type\": \"InteractionTrigger\", \"dialogTrigger\": \"buy\"}]",
+                     "scenes/shop.json:4:75: /objects/item/components/0/dialogTrigger: expected "
+                     "an object with a DialogTrigger component, found \"buy\" without one"},
+        BadComponent{"WaterOnAWidget", "[{\"type\": \"WaterMove\", \"mesh\": \"buy\"}]",
+                     "scenes/shop.json:4:57: /objects/item/components/0/mesh: expected an object "
+                     "with \"art\", as a world object (not a widget), found \"buy\" without "
+                     "one"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -90,6 +90,14 @@ TEST_F(Content, ClipsAreFoundByNameWithTheirLengthAndShared) {
   ASSERT_TRUE(theme);
   EXPECT_DOUBLE_EQ(theme->length, 3.0);
   EXPECT_TRUE(log.lines().empty());
+  // A long stream with pages before its last: only the last one counts the whole length.
+  const std::string earlier = std::string("OggS\0\0", 6) + std::string(8, '\x07');
+  std::string stream = Ogg(44100, 44100 * 90);
+  stream.insert(60, earlier + std::string(300000, '\x55'));
+  Write("audio/long.ogg", stream);
+  const auto long_ = resources.LoadAudioClip("long");
+  ASSERT_TRUE(long_);
+  EXPECT_DOUBLE_EQ(long_->length, 90.0);
   TestWorld shipped;
   const auto footstep = shipped.resources.LoadAudioClip("sfx/footstep");
   ASSERT_TRUE(footstep);

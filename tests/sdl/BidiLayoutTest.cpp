@@ -8,8 +8,8 @@ namespace engine::sdl {
 namespace {
 
 // Every character 10 pixels wide: wrapping is then easy to predict.
-float TenEach(const TextRun& run) {
-  return 10.f * static_cast<float>(run.text.size());
+void TenEach(const TextRun& run, std::vector<float>& advances) {
+  advances.insert(advances.end(), run.text.size(), 10.f);
 }
 
 struct VisualRun {

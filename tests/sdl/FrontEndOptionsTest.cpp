@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "--screenshot does nothing with --check-content"},
         Refused{"CheckContentInAWindow", {"--check-content", "dir"}, ""},
         Refused{"GivenTwice", {"--scene", "Menu", "--scene", "Gameplay"}, "--scene is given twice"},
+        Refused{"WordSeed", {"--seed", "lucky"}, "--seed needs a whole number"},
+        Refused{"NegativeSeed", {"--seed", "-3"}, "--seed needs a whole number"},
+        Refused{"SeedWhenChecking",
+                {"--check-content", "--seed", "1"},
+                "--seed does nothing with --check-content"},
         Refused{"Unknown", {"--fast"}, "unknown option: --fast"}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 

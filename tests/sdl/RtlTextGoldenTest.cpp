@@ -9,17 +9,10 @@
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/TextPainter.h"
+#include "sdl/Golden.h"
 
 namespace engine::sdl {
 namespace {
-
-// Set TOWN_ACCEPT_GOLDEN=1 to take the pictures of this run as the new golden images.
-const std::filesystem::path kGoldenDir = std::filesystem::path(__FILE__).parent_path() / "golden";
-
-bool Accepting() {
-  const char* accept = std::getenv("TOWN_ACCEPT_GOLDEN");
-  return accept && std::string_view(accept) == "1";
-}
 
 SurfacePtr AsArgb(SDL_Surface* s) {
   SurfacePtr owned(s);
@@ -62,7 +55,7 @@ TEST_P(RtlGolden, MatchesTheAcceptedPicture) {
   SurfacePtr actual = painter.Render(c.text, {40, c.width, TextAlignment::Right, true});
   ASSERT_TRUE(actual) << SDL_GetError();
   const std::filesystem::path golden = kGoldenDir / (std::string(c.name) + ".png");
-  if (Accepting()) {
+  if (AcceptingGolden()) {
     std::filesystem::create_directories(kGoldenDir);
     ASSERT_EQ(IMG_SavePNG(actual.get(), golden.c_str()), 0) << IMG_GetError();
     GTEST_SKIP() << "accepted " << golden;

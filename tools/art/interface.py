@@ -50,6 +50,17 @@ def panel():
     return document(w, h, p, defs)
 
 
+def name_plate():
+    """The speaker's name over the dialogue box: gold on indigo, a tile at each end."""
+    w, h = 360, 84
+    defs = vertical_gradient("fill", INDIGO, INDIGO_DARK, 0.98, 0.98)
+    p = [rect(4, 4, w - 8, h - 8, "url(#fill)", GOLD, 4, rx=20)]
+    for x in (26, w - 26):
+        p.append(poly([(x, h / 2 - 12), (x + 10, h / 2), (x, h / 2 + 12), (x - 10, h / 2)],
+                      TURQUOISE, None))
+    return document(w, h, p, defs)
+
+
 def coin():
     w = h = 96
     defs = vertical_gradient("gold", "#ffe27a", "#d99a1e")
@@ -100,7 +111,8 @@ def menu_backdrop():
     return document(w, h, p, defs)
 
 
-ART = {"ui/menu_backdrop": menu_backdrop, "ui/dialogue_box": dialogue_box, "ui/button": button, "ui/panel": panel, "ui/coin": coin}
+ART = {"ui/menu_backdrop": menu_backdrop, "ui/dialogue_box": dialogue_box, "ui/button": button, "ui/panel": panel, "ui/coin": coin,
+       "ui/name_plate": name_plate}
 
 
 if __name__ == "__main__":

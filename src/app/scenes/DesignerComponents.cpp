@@ -276,6 +276,8 @@ const std::map<std::string, Attach, std::less<>>& Attachers() {
          c.mesh = n.Get<engine::Renderer>(s, "mesh");
          c.move_x = s.Number("move_x", 0);
          c.move_y = s.Number("move_y", 0);
+         c.moveDirection_x = s.Number("moveDirection_x", 0);
+         c.moveDirection_y = s.Number("moveDirection_y", 0);
        }},
       {"TestAdsBtn",
        [](GameObject& go, const ComponentEntry&, const Names&) { go.AddComponent<TestAdsBtn>(); }},

@@ -6,6 +6,7 @@
 #include "platform/RectTransform.h"
 #include "platform/RtlText.h"
 #include "quests/New_QuestPanel.h"
+#include "quests/TutorialLabel.h"
 
 namespace {
 
@@ -17,6 +18,23 @@ void BuildQuestButtons(const SceneParts& parts, GameplayTown& town, engine::Tran
     engine::Button& button = LabelledButton(parts, names[i], {300, 120}, {1650, 260}, hud);
     button.gameObject().SetActive(false);
     town.questButtons[i] = &button;
+  }
+}
+
+// Hints say what to do next. They are made before every panel, so that a panel opened over
+// one hides it (the interface is drawn in creation order).
+void BuildHints(const SceneParts& parts, GameplayTown& town, engine::Transform* hud) {
+  const char* names[] = {"qotbTutorial", "workTutorial", "buyTutorial"};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& hint =
+        Panel(parts, names[i], {900, 120}, {960, 900}, {1, 0.85f, 0.3f, 0.9f}, hud);
+    engine::RtlText& label = hint.AddComponent<engine::RtlText>();
+    label.SetText(parts.Label(names[i]));
+    label.color = {0.15f, 0.1f, 0.05f, 1};  // dark on the light banner
+    label.alignment = engine::TextAlignment::Center;
+    hint.AddComponent<TutorialLabel>();
+    hint.SetActive(false);
+    town.hints[i] = &hint;
   }
 }
 
@@ -58,5 +76,6 @@ void BuildTownHud(const SceneParts& parts, GameplayTown& town) {
   BuildQuestButtons(parts, town, root);
   town.currentQuestText = &parts.Widget("currentQuestText", {900, 80}, {1430, 1020}, root)
                                .AddComponent<engine::RtlText>();
+  BuildHints(parts, town, root);
   BuildQuestPanel(parts, town);
 }

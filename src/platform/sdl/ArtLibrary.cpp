@@ -1,8 +1,7 @@
 #include "platform/sdl/ArtLibrary.h"
 
-#include <SDL_image.h>
-
 #include "platform/Log.h"
+#include "platform/sdl/PictureDecoder.h"
 
 namespace engine::sdl {
 namespace {
@@ -29,6 +28,19 @@ bool Opaque(SDL_Surface& picture) {
 }
 
 }  // namespace
+
+// A picture that cannot be shown stands out as a checkered patch rather than vanishing.
+TexturePtr ArtLibrary::StandIn() {
+  const SurfacePtr patch{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+  if (!patch) return nullptr;
+  for (int y = 0; y < patch->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(patch->pixels) + y * patch->pitch);
+    for (int x = 0; x < patch->w; ++x) row[x] = (x / 2 + y / 2) % 2 ? 0xffff00ffu : 0xff202020u;
+  }
+  TexturePtr texture{SDL_CreateTextureFromSurface(renderer_, patch.get())};
+  if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  return texture;
+}
 
 std::optional<std::filesystem::path> ArtLibrary::Locate(const std::filesystem::path& contentRoot,
                                                         std::string_view name) {
@@ -58,10 +70,15 @@ SDL_Texture* ArtLibrary::Load(std::string_view name, bool reportMissing) {
     if (reportMissing)
       log_->Warning("Picture not found: art/" + std::string(name) + ".png or .svg");
   } else {
-    const SurfacePtr picture{IMG_Load(file->c_str())};
+    std::string why;
+    const SurfacePtr picture = DecodePicture(*file, why);
     if (picture) texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.get()));
-    if (!texture) log_->Warning("Picture unreadable: " + file->string() + ": " + IMG_GetError());
-    if (texture && Opaque(*picture)) opaque_.insert(texture.get());
+    if (!texture) {
+      log_->Error("Picture unreadable: " + file->string() + ": " +
+                  (picture ? SDL_GetError() : why) + "; a stand-in is shown");
+      texture = StandIn();
+    }
+    if (picture && texture && Opaque(*picture)) opaque_.insert(texture.get());
   }
   if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return textures_.emplace(std::string(name), std::move(texture)).first->second.get();

@@ -40,6 +40,7 @@ class ArtLibrary {
  private:
   SDL_Renderer* renderer_;
   SDL_Texture* Load(std::string_view name, bool reportMissing);
+  TexturePtr StandIn();
 
   std::filesystem::path root_;
   Log* log_;

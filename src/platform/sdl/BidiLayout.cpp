@@ -47,12 +47,19 @@ std::vector<LevelRun> LevelRuns(const Levels& levels, size_t begin, size_t end) 
   return runs;
 }
 
-float LineWidth(std::u32string_view text, const Levels& levels, size_t begin, size_t end,
-                const RunMeasure& measure) {
-  float width = 0;
-  for (const LevelRun& r : LevelRuns(levels, begin, end))
-    width += measure({std::u32string(text.substr(r.begin, r.end - r.begin)), (r.level & 1) != 0});
-  return width;
+// The width of the paragraph's first n code units, for each n: a line's width is the
+// difference of two entries, so no line is measured twice.
+std::vector<double> WidthsBefore(std::u32string_view text, const Levels& levels,
+                                 const RunAdvances& advances) {
+  std::vector<float> each;
+  each.reserve(text.size());
+  for (const LevelRun& r : LevelRuns(levels, 0, text.size())) {
+    advances({std::u32string(text.substr(r.begin, r.end - r.begin)), (r.level & 1) != 0}, each);
+    each.resize(r.end, 0.f);
+  }
+  std::vector<double> before(text.size() + 1, 0.0);
+  for (size_t i = 0; i < text.size(); ++i) before[i + 1] = before[i] + each[i];
+  return before;
 }
 
 // Reverses every longest sequence of runs at or above each level, from the highest level
@@ -83,14 +90,14 @@ TextLine VisualLine(std::u32string_view text, const Levels& levels, size_t begin
 }
 
 // Ends of lines in logical order: each line ends after the spaces that follow its last word.
-std::vector<size_t> LineEnds(std::u32string_view text, const Levels& levels, float maxWidth,
-                             const RunMeasure& measure, size_t maxLines) {
+std::vector<size_t> LineEnds(std::u32string_view text, const std::vector<double>& before,
+                             float maxWidth, size_t maxLines) {
   std::vector<size_t> ends;
   size_t start = 0, lastFit = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
     const bool wordEnd = i == text.size() || (IsSpace(text[i]) && i > 0 && !IsSpace(text[i - 1]));
     if (!wordEnd) continue;
-    const bool fits = maxWidth <= 0 || LineWidth(text, levels, start, i, measure) <= maxWidth;
+    const bool fits = maxWidth <= 0 || before[i] - before[start] <= maxWidth;
     if (!fits && lastFit > start) {
       ends.push_back(lastFit);
       if (ends.size() == maxLines) return ends;
@@ -104,11 +111,13 @@ std::vector<size_t> LineEnds(std::u32string_view text, const Levels& levels, flo
   return ends;
 }
 
-void LayoutParagraph(std::u32string_view text, float maxWidth, const RunMeasure& measure,
+void LayoutParagraph(std::u32string_view text, float maxWidth, const RunAdvances& advances,
                      size_t maxLines, std::vector<TextLine>& lines) {
   const Levels levels = ParagraphLevels(text);
+  std::vector<double> before;
+  if (maxWidth > 0) before = WidthsBefore(text, levels, advances);
   size_t begin = 0;
-  for (size_t end : LineEnds(text, levels, maxWidth, measure, maxLines - lines.size())) {
+  for (size_t end : LineEnds(text, before, maxWidth, maxLines - lines.size())) {
     size_t shown = end;
     while (shown > begin && IsSpace(text[shown - 1])) --shown;
     lines.push_back(VisualLine(text, levels, begin, shown));
@@ -119,12 +128,12 @@ void LayoutParagraph(std::u32string_view text, float maxWidth, const RunMeasure&
 }  // namespace
 
 std::vector<TextLine> LayoutRightToLeft(std::u32string_view text, float maxWidth,
-                                        const RunMeasure& measure, size_t maxLines) {
+                                        const RunAdvances& advances, size_t maxLines) {
   std::vector<TextLine> lines;
   size_t begin = 0;
   while (lines.size() < maxLines) {
     const size_t end = std::min(text.find(U'\n', begin), text.size());
-    LayoutParagraph(text.substr(begin, end - begin), maxWidth, measure, maxLines, lines);
+    LayoutParagraph(text.substr(begin, end - begin), maxWidth, advances, maxLines, lines);
     if (end == text.size()) break;
     begin = end + 1;
   }

@@ -18,15 +18,16 @@ struct TextRun {
 // One line's runs in visual order, left to right.
 using TextLine = std::vector<TextRun>;
 
-// Pixel width of a run as the font shapes it.
-using RunMeasure = std::function<float(const TextRun&)>;
+// Appends the pixel advance of each code unit of a run as the font shapes it (a cluster's on
+// its first unit).
+using RunAdvances = std::function<void(const TextRun&, std::vector<float>&)>;
 
-// Lays out a right-to-left paragraph: splits it into direction runs, wraps it at spaces in
-// logical order so that no line is wider than maxWidth (0 or less: no wrapping; a word wider
-// than the line gets a line of its own) and orders each line's runs for display. Newlines
-// start new paragraphs. Lines past `maxLines` are not laid out.
+// Lays out a right-to-left paragraph: splits it into direction runs, shapes each once, wraps
+// it at spaces in logical order so that no line is wider than maxWidth (0 or less: no
+// wrapping; a word wider than the line gets a line of its own) and orders each line's runs for
+// display. Newlines start new paragraphs. Lines past `maxLines` are not laid out.
 std::vector<TextLine> LayoutRightToLeft(std::u32string_view text, float maxWidth,
-                                        const RunMeasure& measure,
+                                        const RunAdvances& advances,
                                         size_t maxLines = static_cast<size_t>(-1));
 
 }  // namespace engine::sdl

@@ -72,23 +72,22 @@ bool DrawnWithLatinFace(char32_t c) {
          (c >= 0x2012 && c <= 0x205E && c != 0x204F && (c < 0x202A || c > 0x202E));
 }
 
+// In logical order; RenderRun draws a right-to-left run's pieces the other way round.
 std::vector<TextPainter::Piece> TextPainter::Pieces(const TextRun& run) {
   std::vector<Piece> pieces;
-  std::u32string current;
+  const std::u32string_view text = run.text;
+  size_t begin = 0;
   int latin = -1;  // unknown until the first letter
-  for (char32_t c : run.text) {
-    if (!IsNeutral(c)) {
-      const int isLatin = DrawnWithLatinFace(c);
-      if (latin >= 0 && isLatin != latin) {
-        pieces.push_back({Utf32ToUtf8(current), latin == 1});
-        current.clear();
-      }
-      latin = isLatin;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsNeutral(text[i])) continue;
+    const int isLatin = DrawnWithLatinFace(text[i]);
+    if (latin >= 0 && isLatin != latin) {
+      pieces.push_back({text.substr(begin, i - begin), latin == 1});
+      begin = i;
     }
-    current += c;
+    latin = isLatin;
   }
-  if (!current.empty()) pieces.push_back({Utf32ToUtf8(current), latin == 1});
-  if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+  if (begin < text.size()) pieces.push_back({text.substr(begin), latin == 1});
   return pieces;
 }
 
@@ -97,24 +96,20 @@ void TextPainter::Prepare(TTF_Font* font, bool rightToLeft, bool latin) {
   TTF_SetFontScriptName(font, latin ? "Latn" : "Arab");
 }
 
-float TextPainter::Measure(const TextRun& run, int pixelSize) {
-  int total = 0;
-  for (const Piece& piece : Pieces(run)) {
-    TTF_Font* font = fonts_->Get(piece.latin, pixelSize);
-    int w = 0, h = 0;
-    if (!font) continue;
-    Prepare(font, run.rightToLeft, piece.latin);
-    if (TTF_SizeUTF8(font, piece.utf8.c_str(), &w, &h) == 0) total += w;
-  }
-  return static_cast<float>(total);
+void TextPainter::Advances(const TextRun& run, int pixelSize, std::vector<float>& out) {
+  for (const Piece& piece : Pieces(run))
+    shaper_.Advances(piece.text, piece.latin, run.rightToLeft, pixelSize, out);
 }
 
 void TextPainter::RenderRun(const TextRun& run, int pixelSize, std::vector<Part>& parts) {
-  for (const Piece& piece : Pieces(run)) {
+  std::vector<Piece> pieces = Pieces(run);
+  if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+  for (const Piece& piece : pieces) {
     TTF_Font* font = fonts_->Get(piece.latin, pixelSize);
     if (!font) continue;
     Prepare(font, run.rightToLeft, piece.latin);
-    if (SurfacePtr s{TTF_RenderUTF8_Blended(font, piece.utf8.c_str(), kWhite)})
+    const std::string utf8 = Utf32ToUtf8(piece.text);
+    if (SurfacePtr s{TTF_RenderUTF8_Blended(font, utf8.c_str(), kWhite)})
       parts.push_back({std::move(s), TTF_FontAscent(font)});
   }
 }
@@ -123,26 +118,36 @@ void TextPainter::RenderRun(const TextRun& run, int pixelSize, std::vector<Part>
 std::vector<TextLine> TextPainter::PlainLines(std::u32string_view text, const TextStyle& style,
                                               size_t maxLines) {
   std::vector<TextLine> lines;
-  const auto wider = [&](const std::u32string& line) {
-    return style.boxWidth > 0 &&
-           Measure({line, false}, style.pixelSize) > static_cast<float>(style.boxWidth);
-  };
+  std::vector<float> advances;
   for (size_t begin = 0; begin <= text.size() && lines.size() < maxLines;) {
     const size_t end = std::min(text.find(U'\n', begin), text.size());
-    std::u32string line;
-    for (size_t at = begin; at < end && lines.size() < maxLines;) {
-      const size_t next = std::min(text.find(U' ', at), end);
-      const std::u32string word(text.substr(at, next - at));
-      const std::u32string longer = line.empty() ? word : line + U' ' + word;
-      if (!line.empty() && wider(longer)) {
-        lines.push_back({TextRun{line, false}});
-        line = word;
+    const std::u32string_view paragraph = text.substr(begin, end - begin);
+    advances.clear();
+    if (style.boxWidth > 0) Advances({std::u32string(paragraph), false}, style.pixelSize, advances);
+    const auto width = [&](size_t from, size_t to) {
+      float sum = 0;
+      for (size_t i = from; i < to && i < advances.size(); ++i) sum += advances[i];
+      return sum;
+    };
+    size_t lineBegin = 0;
+    float lineWidth = 0;
+    for (size_t at = 0; at < paragraph.size() && lines.size() < maxLines;) {
+      const size_t next = std::min(paragraph.find(U' ', at), paragraph.size());
+      // The word with the space before it, unless it starts the line.
+      const float longer = lineWidth + width(at == lineBegin ? at : at - 1, next);
+      if (at > lineBegin && style.boxWidth > 0 && longer > static_cast<float>(style.boxWidth)) {
+        lines.push_back(
+            {TextRun{std::u32string(paragraph.substr(lineBegin, at - 1 - lineBegin)), false}});
+        lineBegin = at;
+        lineWidth = width(at, next);
       } else {
-        line = longer;
+        lineWidth = longer;
       }
       at = next + 1;
     }
-    if (lines.size() < maxLines) lines.push_back({TextRun{line, false}});
+    if (lines.size() < maxLines)
+      lines.push_back({TextRun{
+          std::u32string(paragraph.substr(std::min(lineBegin, paragraph.size()))), false}});
     begin = end + 1;
   }
   return lines;
@@ -175,7 +180,8 @@ std::vector<TextLine> TextPainter::Lines(std::u32string_view text, const TextSty
   if (!style.rightToLeft) return PlainLines(text, style, maxLines);
   return LayoutRightToLeft(
       text, static_cast<float>(style.boxWidth),
-      [&](const TextRun& run) { return Measure(run, style.pixelSize); }, maxLines);
+      [&](const TextRun& run, std::vector<float>& out) { Advances(run, style.pixelSize, out); },
+      maxLines);
 }
 
 bool TextPainter::Fits(std::string_view utf8, const TextStyle& style) {

@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/sdl/BidiLayout.h"
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/RunShaper.h"
 
 namespace engine::sdl {
 
@@ -62,8 +63,9 @@ class TextPainter {
   };
 
  private:
+  // A stretch of a run drawn with one face.
   struct Piece {
-    std::string utf8;
+    std::u32string_view text;
     bool latin;
   };
   struct Cached {
@@ -79,12 +81,13 @@ class TextPainter {
   static int LineSkip(TTF_Font* face, const TextStyle& style);
   static size_t MaxLines(TTF_Font* face, const TextStyle& style);
   static size_t MaxLetters(const TextStyle& style, size_t maxLines);
-  float Measure(const TextRun& run, int pixelSize);
+  void Advances(const TextRun& run, int pixelSize, std::vector<float>& out);
   void RenderRun(const TextRun& run, int pixelSize, std::vector<Part>& parts);
   void Prepare(TTF_Font* font, bool rightToLeft, bool latin);
 
   SDL_Renderer* renderer_;
   FontSet* fonts_;
+  RunShaper shaper_;
   std::map<std::pair<std::string, TextStyle>, Cached> cache_;
 };
 

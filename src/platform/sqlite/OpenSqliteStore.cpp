@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/RegularFile.h"
 #include "platform/sqlite/StoreConnection.h"
 #include "platform/sqlite/StoreFiles.h"
 
@@ -112,7 +113,10 @@ OpenedStore OpenSqliteStore(const fs::path& path, Log& log) {
   fs::file_status status = fs::status(path, ec);
   if (!fs::exists(status)) return StartFresh(path, log);
   if (!fs::is_regular_file(status)) return Replace(path, "it is not a file", log);
-  if (fs::file_size(path, ec) == 0) return Replace(path, "the file is empty", log);
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (size == 0) return Replace(path, "the file is empty", log);
+  if (size > kMaxSaveBytes)
+    return Replace(path, "it holds " + ShownSize(size) + ", more than a saved game can", log);
   if (!StoreFileWritable(path)) return OpenReadOnly(path, log);
   StoreConnection connection = ConnectStoreFile(path);
   if (connection.db) return Opened(path, std::move(connection), log, {});

@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "platform/RegularFile.h"
 #include "platform/sqlite/SqliteHandles.h"
 #include "platform/sqlite/StoreSchema.h"
 
@@ -98,17 +98,20 @@ bool BuildEmptyStore(const fs::path& path, std::string& error) {
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
 constexpr size_t kApplicationIdAt = 68;
 
-// Whether the file starts with an SQLite header naming this game as its application; empty
-// when it cannot be read now (the store then says why and leaves it alone).
-std::optional<bool> HasOurHeader(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::array<char, kApplicationIdAt + 4> header{};
-  if (!in.read(header.data(), header.size())) return false;
-  if (std::string_view(header.data(), kSqliteMagic.size()) != kSqliteMagic) return false;
+// Whether the file starts with an SQLite header naming this game as its application, or is
+// empty; unset when it cannot be read now (the store then says why and leaves it alone). Read,
+// not sized: the files of /proc say they are empty.
+std::optional<bool> EmptyOrOurs(const fs::path& path) {
+  std::string why;
+  const std::optional<RegularFile> file = RegularFile::Open(path, kMaxSaveBytes, why);
+  const std::optional<std::string> header =
+      file ? file->ReadAt(0, kApplicationIdAt + 4, why) : std::nullopt;
+  if (!header) return std::nullopt;
+  if (header->empty()) return true;
+  if (header->size() < kApplicationIdAt + 4 || !header->starts_with(kSqliteMagic)) return false;
   uint32_t id = 0;
   for (size_t i = 0; i < 4; ++i)
-    id = id << 8 | static_cast<unsigned char>(header[kApplicationIdAt + i]);
+    id = id << 8 | static_cast<unsigned char>((*header)[kApplicationIdAt + i]);
   return id == kStoreApplicationId;
 }
 
@@ -118,6 +121,10 @@ std::string RefusedSavePath(const fs::path& path) {
   const std::string shown = path.string();
   if (!path.has_filename()) return shown + " names a folder, not a saved game's file";
   std::error_code ec;
+  // A link to nowhere would be replaced by the new saved game instead of followed.
+  if (fs::is_symlink(fs::symlink_status(path, ec)) && !fs::exists(path, ec))
+    return shown + " is a symbolic link to " + fs::read_symlink(path, ec).string() +
+           ", which does not exist";
   const fs::file_status status = fs::status(path, ec);
   if (fs::is_directory(status)) return shown + " is a folder, not a saved game's file";
   if (!fs::exists(status)) {
@@ -125,8 +132,11 @@ std::string RefusedSavePath(const fs::path& path) {
       return shown + " cannot be looked at (" + ec.message() + ")";
     return {};
   }
-  if (!fs::is_regular_file(status)) return shown + " is not a file";
-  if (fs::file_size(path, ec) == 0 || HasOurHeader(path).value_or(true)) return {};
+  if (!fs::is_regular_file(status)) return shown + " is not a regular file";
+  if (const std::uintmax_t size = fs::file_size(path, ec); !ec && size > kMaxSaveBytes)
+    return shown + " holds " + ShownSize(size) + ", more than a saved game can (at most " +
+           ShownSize(kMaxSaveBytes) + ")";
+  if (EmptyOrOurs(path).value_or(true)) return {};
   return shown + " is not a saved game of this game";
 }
 
