@@ -4,6 +4,7 @@
 
 #include "flow/GameSettings.h"
 #include "flow/Menu.h"
+#include "platform/RectTransform.h"
 #include "platform/RtlText.h"
 #include "platform/World.h"
 
@@ -15,6 +16,12 @@ void NewGame::Awake() {
   const bool saved = HasSavedStory(world().store());
   if (startLabel) startLabel->SetText(saved ? continueText : firstStartText);
   if (newGameButton) newGameButton->SetActive(saved);
+  // Alone, the start takes the new game's place, next to the buttons below it.
+  if (!saved && newGameButton && startLabel) {
+    auto* from = newGameButton->GetComponent<engine::RectTransform>();
+    auto* to = startLabel->gameObject().GetComponent<engine::RectTransform>();
+    if (from && to) to->anchoredPosition = from->anchoredPosition;
+  }
   if (confirmPanel) confirmPanel->SetActive(false);
 }
 

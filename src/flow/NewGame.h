@@ -23,7 +23,7 @@ class NewGame : public engine::Component {
   engine::Ref<Menu> menu;
   engine::Ref<engine::GameObject> newGameButton;
   engine::Ref<engine::GameObject> confirmPanel;
-  engine::Ref<engine::RtlText> startLabel;
+  engine::Ref<engine::RtlText> startLabel;  // on the start button
   engine::Ref<engine::RtlText> problem;  // on the confirmation, when the copy failed
   std::string continueText, firstStartText, notKeptText;
   // Unset when the store has no file behind it (tests): nothing to keep.
