@@ -202,6 +202,7 @@ void Vorra_DialogueManager::SetJoystickShown(bool shown) {
 
 void Vorra_DialogueManager::SetHudShown(bool shown) {
   if (!animator_UI) return;
+  if (shown && GameManager::Instance && GameManager::Instance->SideSceneOpen()) shown = false;
   animator_UI->SetBool("appear", shown);
   animator_UI->SetBool("disappear", !shown);
 }

@@ -26,11 +26,14 @@ void BuildQuestButtons(const SceneParts& parts, GameplayTown& town, engine::Tran
 void BuildHints(const SceneParts& parts, GameplayTown& town, engine::Transform* hud) {
   const char* names[] = {"qotbTutorial", "workTutorial", "buyTutorial"};
   for (int i = 0; i < 3; ++i) {
+    // Above the panels' tops and below the quest title.
     engine::GameObject& hint =
-        Panel(parts, names[i], {900, 120}, {960, 900}, {1, 0.85f, 0.3f, 0.9f}, hud);
+        Panel(parts, names[i], {1000, 84}, {960, 930}, engine::Color::White(), hud);
+    hint.GetComponent<engine::Image>()->sprite = "ui/hint";
     engine::RtlText& label = hint.AddComponent<engine::RtlText>();
     label.SetText(parts.Label(names[i]));
-    label.color = {0.15f, 0.1f, 0.05f, 1};  // dark on the light banner
+    label.fontSize = 34;
+    label.color = {0.09f, 0.13f, 0.24f, 1};  // indigo ink on the cream paper
     label.alignment = engine::TextAlignment::Center;
     hint.AddComponent<TutorialLabel>();
     hint.SetActive(false);
@@ -74,6 +77,10 @@ void BuildTownHud(const SceneParts& parts, GameplayTown& town) {
   engine::GameObject& joystick = parts.Widget("joystick", {960, 1080}, {480, 540}, root);
   town.joystick = &joystick.AddComponent<engine::FloatingJoystick>();
   BuildQuestButtons(parts, town, root);
+  // The title reads over clouds and snowy peaks on a backing of its own.
+  Panel(parts, "questTitleBacking", {900, 90}, {1430, 1020}, engine::Color::White(), root)
+      .GetComponent<engine::Image>()
+      ->sprite = "ui/title_backing";
   town.currentQuestText = &parts.Widget("currentQuestText", {900, 80}, {1430, 1020}, root)
                                .AddComponent<engine::RtlText>();
   BuildHints(parts, town, root);
