@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/FrontEnd.h"
+#include "platform/sdl/InputPlayer.h"
 #include "platform/sdl/PointerRouter.h"
 #include "platform/sdl/TextPainter.h"
 
@@ -34,6 +36,10 @@ class GameWindow {
 
   // Plays until the window is closed, the limits are reached or a stop signal comes.
   void Run(const RunLimits& limits);
+  // The same run a frame at a time, for hosts that call back once per frame (a web page):
+  // Begin, then PlayFrame until it returns false. The limits must outlive the run.
+  void Begin(const RunLimits& limits);
+  bool PlayFrame();
 
  private:
   bool Handle(const SDL_Event& event);  // false to quit
@@ -44,6 +50,11 @@ class GameWindow {
 
   World* world_;
   std::string error_;
+  const RunLimits* limits_ = nullptr;
+  std::optional<InputPlayer> player_;
+  Uint64 last_ = 0;
+  double elapsed_ = 0;
+  long framesPlayed_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   TexturePtr frame_;
