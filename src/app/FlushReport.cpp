@@ -70,8 +70,9 @@ void FlushReport::DeleteKey(std::string_view key) {
   store_->DeleteKey(key);
 }
 
-void FlushReport::Flush() {
+bool FlushReport::Flush() {
   Report("flushing");
-  store_->Flush();
-  Report("flushed");
+  const bool flushed = store_->Flush();
+  Report(flushed ? "flushed" : "failed");
+  return flushed;
 }

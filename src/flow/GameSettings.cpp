@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "flow/AudioManager.h"
+#include "flow/StoredSetting.h"
 
 engine::Event<int> GameSettings::OnTextSizeChanged;
 
@@ -15,6 +16,12 @@ int ReadChoice(const engine::Store& store, std::string_view key, int count) {
 }
 
 }  // namespace
+
+void GameSettings::CheckStored(engine::Store& store, engine::Log& log) {
+  CheckStoredSetting(store, log, kTextSizeKey, 0, kTextSizes - 1, 0);
+  CheckStoredSetting(store, log, kVoiceModeKey, 0, 2, 0);
+  CheckStoredSetting(store, log, kAutoAdvanceKey, 0, 1, 0);
+}
 
 float GameSettings::ReadVolume(const engine::Store& store, std::string_view key) {
   const float value = store.GetFloat(key, 1.0f);

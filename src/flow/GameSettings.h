@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/Log.h"
 #include "platform/Store.h"
 
 // How dialogue lines are voiced: murmured syllables in the speaker's range, the text read
@@ -24,6 +25,8 @@ class GameSettings {
   // Spoken clips sit beside the murmured ones under this folder: voice/q01_1 -> voice_read/q01_1.
   static constexpr std::string_view kReadVoiceFolder = "voice_read/";
 
+  // Drops each odd choice from the store, once, at launch, naming it in the log.
+  static void CheckStored(engine::Store& store, engine::Log& log);
   // A linear volume in 0..1; 1 when absent or odd.
   static float ReadVolume(const engine::Store& store, std::string_view key);
   // 0, 1 or 2 (small, medium, large); 0 when absent or odd.

@@ -55,15 +55,17 @@ void CachedStore::DeleteKey(std::string_view key) {
   if (!pending_.count(key)) pending_.emplace(key);
 }
 
-void CachedStore::Flush() {
-  if (pending_.empty()) return;
+bool CachedStore::Flush() {
+  if (pending_.empty()) return true;
   std::vector<StoreEntry> changes;
   changes.reserve(pending_.size());
   for (const std::string& key : pending_) {
     auto it = values_.find(key);
     changes.push_back({key, it == values_.end() ? nullptr : &it->second});
   }
-  if (Persist(changes)) pending_.clear();
+  if (!Persist(changes)) return false;
+  pending_.clear();
+  return true;
 }
 
 void CachedStore::Load(std::string key, StoreValue value) {

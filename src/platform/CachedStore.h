@@ -34,7 +34,7 @@ class CachedStore : public Store {
   bool HasKey(std::string_view key) const override;
   std::vector<std::string> Keys() const override;
   void DeleteKey(std::string_view key) override;
-  void Flush() override;
+  bool Flush() override;
 
  protected:
   // Writes all changes or none; false keeps them pending, so the next flush tries again.

@@ -9,7 +9,8 @@ namespace engine {
 
 // The saved state store: one persistent map from key to a 32-bit integer, a 32-bit float or a
 // text. A write is visible to every later read at once; Flush() writes every pending change
-// to storage. Each key holds one type: reading it as another type yields the fallback.
+// to storage and says whether all of them are there now. Each key holds one type: reading it
+// as another type yields the fallback.
 class Store {
  public:
   virtual ~Store() = default;
@@ -24,7 +25,7 @@ class Store {
   virtual std::vector<std::string> Keys() const = 0;
   // The key reads as absent from now on; the next flush removes it from storage too.
   virtual void DeleteKey(std::string_view key) = 0;
-  virtual void Flush() = 0;
+  virtual bool Flush() = 0;
 };
 
 }  // namespace engine
