@@ -93,17 +93,24 @@ void ScreenPlayer::Observe(const ScreenReading& screen) {
       sawEnding_ = true;
       Progress();
     }
-  if (sawEnding_ && screen.Button("شروع بازی")) {
+  if (sawEnding_ && MenuStart(screen)) {
     transcript_->Write("== the end: the story is over and the menu is back");
     over_ = true;
   }
 }
 
+// The menu's start reads «ادامه» once a story is saved (the pause panel has no other way on).
+const char* ScreenPlayer::MenuStart(const ScreenReading& screen) {
+  for (const char* label : {"شروع بازی", "ادامه"})
+    if (screen.Button(label)) return label;
+  return nullptr;
+}
+
 void ScreenPlayer::Act(const ScreenReading& screen) {
   if (WatchAdvert(screen) || ReadDialogue(screen)) return;
-  if (screen.Button("شروع بازی")) {
+  if (const char* start = MenuStart(screen)) {
     finger_.Release();
-    Press(screen, {"شروع بازی"});
+    Press(screen, {start});
     return;
   }
   if (AnswerQuestPanel(screen) || ServeAtMarket(screen) || TapHauntedPoint(screen)) return;
