@@ -235,6 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "dialogues/story.json: /talk/0/dialogueText: expected a line the dialogue box "
                    "can show (at most 1020 letters), found 500000 letters"},
+        StoryFault{"ClipTooLargeToPlay",
+                   [](const TempContent& c) {
+                     std::filesystem::resize_file(c.dir() / "audio/sfx/ring.wav", 65u << 20);
+                   },
+                   "audio/sfx/ring.wav: expected a file of at most 64 MiB, found 65 MiB"},
         // Numbers the game cannot work with.
         StoryFault{"MarketDayBelowZero", Market(-5, 1, 3),
                    "scenes/market.json: /objects/core/numbers/m_gameTime: expected a day of 1 to "
