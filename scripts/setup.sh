@@ -8,7 +8,7 @@ packages=(cmake ninja-build ccache g++ clang-14 libclang-rt-14-dev pkg-config
   libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libfribidi-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libharfbuzz-dev
   libcurl4-openssl-dev libcpp-httplib-dev fonts-noto-core xvfb xauth sqlite3
-  python3 espeak-ng vorbis-tools sox)
+  python3 espeak-ng vorbis-tools sox libboost-dev libpq-dev libssl-dev postgresql iproute2)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include "platform/FloatingJoystick.h"
 #include "platform/Image.h"
 #include "platform/Portrait.h"
+#include "platform/RectTransform.h"
 #include "platform/RtlText.h"
 #include "platform/World.h"
 #include "quests/New_QuestManager.h"
@@ -90,6 +91,7 @@ void Vorra_DialogueManager::DisplayNextDialogue() {
   dialogueDetailsQueue.pop_front();
   PlayLineMusic(line);
   if (dialoguePlace) dialoguePlace->SetText(line.dialogueText);
+  ShowSpeaker(line);
   PlayVoice(line.dialogueClip);
   if (line.isHavingBetweenCharacters) {
     StartSequence(PlayThenSpawnAndMove(TakeVoiceWait()));
@@ -156,6 +158,7 @@ void Vorra_DialogueManager::EndDialogue() {
   if (dialogue_AudioSource) dialogue_AudioSource->Stop();
   isDialogueActive = false;
   if (dialoguePlace) dialoguePlace->SetText("");
+  if (namePlate) namePlate->gameObject().SetActive(false);
   if (skeletonGraphic) skeletonGraphic->gameObject().SetActive(false);
   if (quests && quests->currentQuest && quests->currentQuest->isDialogueActiveWhileWalking)
     quests->StartSequence(quests->StartDialogueWithDelayWhileWalking());
@@ -175,6 +178,7 @@ void Vorra_DialogueManager::SetJoystickShown(bool shown) {
 
 void Vorra_DialogueManager::SetHudShown(bool shown) {
   if (!animator_UI) return;
+  if (shown && GameManager::Instance && GameManager::Instance->SideSceneOpen()) shown = false;
   animator_UI->SetBool("appear", shown);
   animator_UI->SetBool("disappear", !shown);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,10 @@ class Vorra_DialogueManager : public engine::Component {
   engine::Ref<engine::RectTransform> leftPos;
   engine::Ref<engine::RectTransform> rightPos;
   engine::Ref<engine::AudioSource> dialogue_AudioSource;
+  // Who is speaking: a plate with the speaker's name, moved to the speaker's side each line.
+  engine::Ref<engine::RectTransform> namePlate;
+  engine::Ref<engine::RtlText> speakerName;
+  std::map<Character, std::string> speakerNames;
   DialogueList firstDialogue;
   // Points into the authored content, which outlives the manager.
   std::deque<const DialogueDetails*> dialogueDetailsQueue;
@@ -80,6 +85,7 @@ class Vorra_DialogueManager : public engine::Component {
   int32_t CurrentQuestIndex() const;
   void SetJoystickShown(bool shown);
   void SetHudShown(bool shown);
+  void ShowSpeaker(const DialogueDetails& line);
   void PlayLineMusic(const DialogueDetails& line);
   void PlayVoice(const std::string& clipName);
   float TakeVoiceWait();

@@ -1,9 +1,11 @@
 // The speaker's portrait: side, figure, placement and expression.
+#include <cmath>
 #include <optional>
 
 #include "dialogue/Vorra_DialogueManager.h"
 #include "platform/Portrait.h"
 #include "platform/RectTransform.h"
+#include "platform/RtlText.h"
 #include "platform/World.h"
 
 namespace {
@@ -79,6 +81,18 @@ void Vorra_DialogueManager::DisplayCharacter(Character character, Direction dire
     portrait.SetEnabled(true);
     portrait.Initialize(true);
   }
+}
+
+// The plate stands where the speaker stands; a speaker without a name hides it.
+void Vorra_DialogueManager::ShowSpeaker(const DialogueDetails& line) {
+  if (!namePlate) return;
+  const auto name = speakerNames.find(line.character);
+  const bool named = name != speakerNames.end() && !name->second.empty();
+  namePlate->gameObject().SetActive(named);
+  if (!named) return;
+  if (speakerName) speakerName->SetText(name->second);
+  const float x = std::abs(namePlate->anchoredPosition.x);
+  namePlate->anchoredPosition.x = line.direction == Direction::Right ? x : -x;
 }
 
 void Vorra_DialogueManager::PlayCharacterAnimation(FaceState faceState) {

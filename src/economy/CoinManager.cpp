@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PersianDigits.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 
@@ -70,5 +71,5 @@ void CoinManager::PurchaseOption(int32_t amount, std::function<void(bool)> onRes
 void CoinManager::NotEnoughCoin() {}
 
 void CoinManager::UpdateCoinText() {
-  if (_coinText) _coinText->SetText(std::to_string(Coins()));
+  if (_coinText) _coinText->SetText(engine::PersianNumber(Coins()));
 }

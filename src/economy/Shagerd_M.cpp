@@ -6,6 +6,7 @@
 
 #include "economy/CoinManager.h"
 #include "flow/GameManager.h"
+#include "platform/PersianDigits.h"
 #include "platform/RtlText.h"
 #include "platform/World.h"
 
@@ -111,7 +112,7 @@ const ShagerdOffers::Group& Shagerd_M::GroupFor(double elapsedSeconds) const {
 void Shagerd_M::ShowOffer(int32_t number) {
   lastNumber = number;
   if (GameManager::Instance && GameManager::Instance->collectedCoinText)
-    GameManager::Instance->collectedCoinText->SetText(std::to_string(number));
+    GameManager::Instance->collectedCoinText->SetText(engine::PersianNumber(number));
 }
 
 void Shagerd_M::CollectCoins() {

@@ -1,21 +1,18 @@
 #include "fastfood/Cashier.h"
 
-#include <cstdio>
-
 #include "fastfood/Core.h"
 #include "fastfood/RoundToEven.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/PersianDigits.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 
 namespace FastFood {
 
 std::string Cashier::Display(int32_t amount) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%06d", static_cast<int>(amount));
-  return digits;
+  return engine::PersianNumber(amount, 6);
 }
 
 void Cashier::Start() {

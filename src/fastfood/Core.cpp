@@ -11,6 +11,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/PersianDigits.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 
@@ -116,13 +117,13 @@ void Core::OnClick(int32_t index) {
 }
 
 void Core::RefrehsCoin() {
-  const std::string shown = std::to_string(coin);
+  const std::string shown = engine::PersianNumber(coin);
   if (m_coinText) m_coinText->SetText(shown);
   if (m_endCoinText) m_endCoinText->SetText(shown);
 }
 
 void Core::RefrehsTimer() {
-  if (m_timerText) m_timerText->SetText(std::to_string(RoundToEven(timer)));
+  if (m_timerText) m_timerText->SetText(engine::PersianNumber(RoundToEven(timer)));
 }
 
 engine::Sequence Core::Tutorial() {

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/PersianDigits.h"
 #include "platform/RtlText.h"
 #include "platform/Text.h"
 
@@ -17,7 +18,7 @@ void UI_MenuItem::Active(const Item& item) {
     m_icon->color = {item.Color[0], item.Color[1], item.Color[2], item.Color[3]};
   }
   if (m_titleText) m_titleText->SetText(item.FarsiName);
-  if (m_priceText) m_priceText->SetText(std::to_string(item.Price));
+  if (m_priceText) m_priceText->SetText(engine::PersianNumber(item.Price));
 }
 
 void UI_MenuItem::Deactive() {

@@ -119,6 +119,13 @@ void GameManager::Load_AAlInnerHomeScene() {
   StartSequence(LoadSideScene(scenes::kHomeAal, &GameManager::HideBlackPage));
 }
 
+bool GameManager::SideSceneOpen() const {
+  for (const std::string_view name :
+       {scenes::kHomeYard, scenes::kHomeInner, scenes::kYardAal, scenes::kHomeAal})
+    if (world().FindScene(name)) return true;
+  return false;
+}
+
 engine::Sequence GameManager::LoadSideScene(std::string_view name,
                                             void (GameManager::*followUp)()) {
   const engine::AsyncOperation loading = world().LoadSceneAdditive(name);

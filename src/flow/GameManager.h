@@ -61,6 +61,8 @@ class GameManager : public engine::Component {
   void Load_HomeInnerScene();
   void Load_AAlHomeScene();
   void Load_AAlInnerHomeScene();
+  // A yard, a home or the haunted house is open over the town: the town's HUD stays away.
+  bool SideSceneOpen() const;
   void LoadMainMenu();
   void LoadMenu_Pause();
   void FadeAndReloadMarketScene();

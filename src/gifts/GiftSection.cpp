@@ -1,6 +1,7 @@
 #include "gifts/GiftSection.h"
 
 #include "gifts/FetchGifts.h"
+#include "platform/PersianDigits.h"
 #include "platform/Unicode.h"
 #include "platform/World.h"
 #include "text/PersianLang.h"
@@ -47,7 +48,7 @@ void GiftSection::Deactivate() {
 
 std::string FormatItemName(const std::string& textFormat, int32_t value) {
   static constexpr std::string_view kPlaceholder = "{0}";
-  const std::string number = std::to_string(value);
+  const std::string number = engine::PersianNumber(value);
   std::string out;
   size_t from = 0;
   for (size_t at; (at = textFormat.find(kPlaceholder, from)) != std::string::npos;

@@ -1,6 +1,7 @@
 #include "gifts/Phone.h"
 
 #include "gifts/GiftsWindow.h"
+#include "platform/PersianDigits.h"
 #include "platform/World.h"
 
 namespace Norvane {
@@ -26,6 +27,7 @@ void Phone::KeypadButton_Click(std::string_view character) {
     return;
   }
   screenText->text += character;
+  ShowScreen();
   if (dialButtonSoundEffect) dialButtonSoundEffect->pitch = PitchOf(character);
   PlayKey();
 }
@@ -33,6 +35,7 @@ void Phone::KeypadButton_Click(std::string_view character) {
 void Phone::BackSpaceButton_Click() {
   if (!screenText || screenText->text.empty()) return;
   screenText->text.pop_back();
+  ShowScreen();
   PlayKey();
 }
 
@@ -58,6 +61,11 @@ float Phone::PitchOf(std::string_view character) {
 
 void Phone::SetScreen(std::string text) {
   if (screenText) screenText->SetText(std::move(text));
+  ShowScreen();
+}
+
+void Phone::ShowScreen() {
+  if (shownText) shownText->SetText(engine::PersianDigits(screenText ? screenText->text : ""));
 }
 
 void Phone::PlayKey() {

@@ -21,6 +21,8 @@ class Phone : public engine::Component {
 
   engine::Ref<engine::GameObject> root;
   engine::Ref<engine::Text> screenText;
+  // What the player reads of the screen: its code in Persian digits (the code stays ASCII).
+  engine::Ref<engine::Text> shownText;
   engine::Ref<engine::AudioSource> dialButtonSoundEffect;
   engine::Ref<GiftsWindow> giftsWindow;
   engine::Event<const std::string&> OnDial;
@@ -43,6 +45,7 @@ class Phone : public engine::Component {
 
  private:
   void SetScreen(std::string text);
+  void ShowScreen();
   void PlayKey();
 };
 

@@ -5,6 +5,7 @@
 #include "notes/NotesManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/PersianDigits.h"
 #include "platform/RtlText.h"
 
 void Journal::Start() {
@@ -28,7 +29,8 @@ void Journal::RefreshPage() {
   const size_t allNotes = NotesManager::Instance ? NotesManager::Instance->noteTexts.size() : 0;
   if (journalText) journalText->SetText(viewedNotes[currentPage]);
   if (pageNumberText)
-    pageNumberText->SetText(std::to_string(currentPage + 1) + " از " + std::to_string(allNotes));
+    pageNumberText->SetText(engine::PersianNumber(static_cast<int64_t>(currentPage) + 1) + " از " +
+                            engine::PersianNumber(static_cast<int64_t>(allNotes)));
   if (prevButton) prevButton->interactable = currentPage > 0;
   if (nextButton) nextButton->interactable = currentPage < LastPage();
 }

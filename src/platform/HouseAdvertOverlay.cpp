@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/HouseAdvert.h"
+#include "platform/PersianDigits.h"
 #include "platform/RtlText.h"
 #include "platform/World.h"
 
@@ -21,7 +22,7 @@ void HouseAdvertOverlay::Update() {
 void HouseAdvertOverlay::ShowSecondsLeft(double left) {
   if (!countdown) return;
   std::string text = owner->settings().countdownFormat;
-  const std::string seconds = std::to_string(static_cast<long>(std::ceil(left)));
+  const std::string seconds = PersianNumber(static_cast<int64_t>(std::ceil(left)));
   const size_t at = text.find("{0}");
   if (at == std::string::npos)
     text = seconds;

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "flow/LogText.h"
 #include "platform/Image.h"
+#include "platform/PersianDigits.h"
 #include "platform/RtlText.h"
 #include "platform/World.h"
 #include "quests/New_QuestManager.h"
@@ -64,8 +65,8 @@ void New_QuestPanel::InitializeQuestPanel() {
   if (!manager || !manager->currentQuest) return;
   const New_QuestData& quest = *manager->currentQuest;
   if (questSprite) questSprite->SetSprite(quest.questSprite);
-  SetText(coinRequirementText, std::to_string(quest.coinRequirement));
-  SetText(coinRequirementText_Ads, std::to_string(quest.coinAfter_ADS));
+  SetText(coinRequirementText, engine::PersianNumber(quest.coinRequirement));
+  SetText(coinRequirementText_Ads, engine::PersianNumber(quest.coinAfter_ADS));
   SetText(questInfoText, quest.questInfoPanel);
 }
 

@@ -38,6 +38,7 @@ void UnlockPlayer() {
 void SetHudShown(bool shown) {
   Vorra_DialogueManager* dialogues = Vorra_DialogueManager::Instance;
   if (!dialogues || !dialogues->animator_UI) return;
+  if (GameManager::Instance && GameManager::Instance->SideSceneOpen()) shown = false;
   dialogues->animator_UI->SetBool("appear", shown);
   dialogues->animator_UI->SetBool("disappear", !shown);
 }

@@ -4,6 +4,7 @@
 #include "economy/CoinManager.h"
 #include "flow/GameManager.h"
 #include "platform/Camera.h"
+#include "platform/PersianDigits.h"
 #include "platform/Text.h"
 #include "scene/CameraFollow.h"
 #include "support/Town.h"
@@ -31,7 +32,8 @@ TEST(TownAvatar, TheStickWalksTheAvatarAndTheCameraFollowsIt) {
                                follow->originalOffset_z};
   const engine::Vector3 camera = follow->transform().position();
   EXPECT_LT(engine::Vector3::Distance(camera, player.transform().position() + offset), 0.01f);
-  EXPECT_EQ(CoinManager::Instance->_coinText->text, std::to_string(CoinManager::Instance->Coins()));
+  EXPECT_EQ(CoinManager::Instance->_coinText->text,
+            engine::PersianNumber(CoinManager::Instance->Coins()));
 }
 
 namespace {

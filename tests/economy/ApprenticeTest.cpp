@@ -52,8 +52,8 @@ TEST(Apprentice, EachBoundBelongsToTheLowerBracket) {
     double seconds;
     const char* offer;
   } cases[] = {
-      {0, "1"},      {300, "1"},   {300.1, "2"},   {1800, "2"}, {1800.1, "3"}, {7200, "3"},
-      {7200.1, "4"}, {28800, "4"}, {28800.1, "5"}, {1e7, "5"},  {-60, "1"}};  // the clock went back
+      {0, "۱"},      {300, "۱"},   {300.1, "۲"},   {1800, "۲"}, {1800.1, "۳"}, {7200, "۳"},
+      {7200.1, "۴"}, {28800, "۴"}, {28800.1, "۵"}, {1e7, "۵"},  {-60, "۱"}};  // the clock went back
                                                                               // during the visit
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);
@@ -84,12 +84,12 @@ TEST(Apprentice, TheButtonShowsInHisZoneAndOpensAFreshOfferThatDiffersFromTheLas
 TEST(Apprentice, ASingleNumberIsOfferedEveryTimeAndAnEmptyGroupLeavesTheLastOffer) {
   EconomyTown t;
   ApprenticeTown town(t);
-  EXPECT_EQ(town.OfferAfter(10), "1");
-  EXPECT_EQ(town.OfferAfter(10), "1");
+  EXPECT_EQ(town.OfferAfter(10), "۱");
+  EXPECT_EQ(town.OfferAfter(10), "۱");
   town.apprentice().group2 = std::vector<int32_t>{};
   town.apprentice().group3.reset();
-  EXPECT_EQ(town.OfferAfter(1000), "1");
-  EXPECT_EQ(town.OfferAfter(5000), "1");
+  EXPECT_EQ(town.OfferAfter(1000), "۱");
+  EXPECT_EQ(town.OfferAfter(5000), "۱");
   EXPECT_EQ(town.apprentice().lastNumber, 1);
 }
 
@@ -97,10 +97,10 @@ TEST(Apprentice, CollectsOncePerVisitAndTheClockSurvivesAKill) {
   auto t = std::make_unique<EconomyTown>();
   {
     ApprenticeTown town(*t);
-    EXPECT_EQ(town.OfferAfter(2000), "3");
+    EXPECT_EQ(town.OfferAfter(2000), "۳");
     town.Collect();
     EXPECT_EQ(t->coins(), 1003);
-    EXPECT_EQ(town.offer(), "0");
+    EXPECT_EQ(town.offer(), "۰");
     EXPECT_FALSE(town.panelShown());
     EXPECT_TRUE(town.PressButton());  // the button still presses, but nothing opens
     EXPECT_FALSE(town.panelShown());
@@ -111,7 +111,7 @@ TEST(Apprentice, CollectsOncePerVisitAndTheClockSurvivesAKill) {
   ApprenticeTown town(*t);
   EXPECT_EQ(t->coins(), 1003);  // the collection flushed the balance too
   town.PressButton();
-  EXPECT_EQ(town.offer(), "3");
+  EXPECT_EQ(town.offer(), "۳");
   EXPECT_TRUE(t->log.Contains("[Shagerd_M] Elapsed = 1800.5 sec"));
 }
 
@@ -120,13 +120,13 @@ TEST(Apprentice, WithoutASavedClockEachVisitStartsItAgain) {
   ApprenticeTown town(t);
   t.clock.Advance(400);
   town.PressButton();
-  EXPECT_EQ(town.offer(), "2");
+  EXPECT_EQ(town.offer(), "۲");
   t.OpenTownAt(kApprenticeQuest);
   t.Step();
   Shagerd_M::Instance->group1 = std::vector<int32_t>{1};
   t.PlaceAvatar(town.gm().shagerd->transform().position());
   town.PressButton();
-  EXPECT_EQ(town.offer(), "1");
+  EXPECT_EQ(town.offer(), "۱");
   EXPECT_FALSE(t.store.HasKey(Shagerd_M::PREF_TIMER_START));
 }
 
@@ -143,13 +143,13 @@ TEST(Apprentice, AnUnreadableOrFutureClockRestartsNow) {
     t.store.SetString("FakeShagerd_TimerStartTicks", saved);
     ApprenticeTown town(t);
     town.PressButton();
-    EXPECT_EQ(town.offer(), "1");
+    EXPECT_EQ(town.offer(), "۱");
     EXPECT_TRUE(t.log.Contains("[Shagerd_M] Elapsed = 0.0 sec"));
     EXPECT_EQ(t.store.GetString("FakeShagerd_TimerStartTicks"), std::to_string(t.clock.NowTicks()));
     ASSERT_TRUE(EconomyTown::Press(t.world.Find("closeShagerdButton")));
     t.clock.Advance(301);
     town.PressButton();
-    EXPECT_EQ(town.offer(), "2");
+    EXPECT_EQ(town.offer(), "۲");
   }
 }
 
@@ -159,11 +159,11 @@ TEST(Apprentice, AnOldValidClockIsKeptAndTheTypeDoesNotChangeTheOffer) {
                     std::to_string(t.clock.NowTicks() - 7300LL * 10'000'000));
   ApprenticeTown town(t);
   town.PressButton();
-  EXPECT_EQ(town.offer(), "4");
+  EXPECT_EQ(town.offer(), "۴");
   town.apprentice().PurchaseVIPShagerd();
   ASSERT_TRUE(EconomyTown::Press(t.world.Find("closeShagerdButton")));
   town.PressButton();
-  EXPECT_EQ(town.offer(), "4");
+  EXPECT_EQ(town.offer(), "۴");
 }
 
 TEST(Apprentice, ActivationStoresTypeAndCapAndFlushes) {

@@ -40,12 +40,12 @@ struct CoinScene {
 TEST(CoinManager, FirstStartGrantsTheStartingCoinsOnceWithoutFlushing) {
   TestWorld t;
   CoinScene first(t);
-  EXPECT_EQ(first.shown(), "1000");
+  EXPECT_EQ(first.shown(), "۱۰۰۰");
   EXPECT_EQ(t.store.GetInt("IsFirstTime"), 1);
   EXPECT_EQ(first.OnDisk("Coins"), std::nullopt);
   first.coins->DecreaseCoin(300);
   CoinScene later(t);
-  EXPECT_EQ(later.shown(), "700");
+  EXPECT_EQ(later.shown(), "۷۰۰");
   EXPECT_EQ(CoinManager::Instance, later.coins);
 }
 
@@ -68,10 +68,10 @@ TEST(CoinManager, IncreaseFlushesAndShowsEvenForZeroDecreaseDoesNotFlush) {
   EXPECT_EQ(scene.OnDisk("Coins"), 1000);
   EXPECT_EQ(scene.OnDisk("IsFirstTime"), 1);
   scene.coins->DecreaseCoin(250);
-  EXPECT_EQ(scene.shown(), "750");
+  EXPECT_EQ(scene.shown(), "۷۵۰");
   EXPECT_EQ(scene.OnDisk("Coins"), 1000);
   scene.coins->IncreaseCoin(-50);  // a negative amount lowers the balance
-  EXPECT_EQ(scene.shown(), "700");
+  EXPECT_EQ(scene.shown(), "۷۰۰");
   EXPECT_EQ(scene.OnDisk("Coins"), 700);
   scene.coins->DecreaseCoin(-1);
   EXPECT_EQ(scene.coins->Coins(), 701);
@@ -102,9 +102,9 @@ TEST(CoinManager, DirectWritesShowInTheNextScenesCounter) {
   CoinScene scene(t);
   CoinManager::Instance->SetCoins(CoinManager::Instance->Coins() + 20);
   CoinManager::Instance->UpdateCoinText();
-  EXPECT_EQ(scene.shown(), "1020");
+  EXPECT_EQ(scene.shown(), "۱۰۲۰");
   CoinScene next(t);
-  EXPECT_EQ(next.shown(), "1020");
+  EXPECT_EQ(next.shown(), "۱۰۲۰");
 }
 
 TEST(CoinManager, BalanceStopsAtTheEdgesOfItsRangeInsteadOfWrapping) {

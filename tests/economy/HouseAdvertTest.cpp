@@ -58,12 +58,12 @@ TEST(HouseAdvert, WatchedToTheEndItRewardsThenClosesOnUnscaledTime) {
   HouseFixture f;
   f.Show(f.Load());
   ASSERT_TRUE(f.house.showing());
-  EXPECT_EQ(f.countdown(), "5 s");
+  EXPECT_EQ(f.countdown(), "۵ s");
   f.t.world.SetTimeScale(0);  // a paused game does not hold the advert up
   f.t.Step();
   EXPECT_EQ(f.reports, Reports{"impression"});
   f.t.RunFor(2.5);
-  EXPECT_EQ(f.countdown(), "3 s");
+  EXPECT_EQ(f.countdown(), "۳ s");
   EXPECT_TRUE(f.Press("houseAdvert"));  // a tap on the promotion
   f.t.RunFor(3);
   EXPECT_FALSE(f.house.showing());

@@ -7,13 +7,20 @@
 #include "fastfood/Customers.h"
 #include "fastfood/Market.h"
 #include "platform/Button.h"
+#include "platform/Unicode.h"
 
 namespace {
 
+// The till's six Persian digits, read back as a number.
 int Displayed(const Market& m) {
-  const std::string shown = m.Shown("m_balanceText");
-  EXPECT_EQ(shown.size(), 6u) << shown;
-  return std::stoi(shown);
+  const std::u32string shown = engine::Utf8ToUtf32(m.Shown("m_balanceText"));
+  EXPECT_EQ(shown.size(), 6u) << m.Shown("m_balanceText");
+  int value = 0;
+  for (const char32_t digit : shown) {
+    EXPECT_TRUE(digit >= U'۰' && digit <= U'۹');
+    value = value * 10 + static_cast<int>(digit - U'۰');
+  }
+  return value;
 }
 
 // Serving items worth 120 and 35: the till counts up to each in half a second, and paying
@@ -28,14 +35,14 @@ TEST(MarketCounter, CountsEachPriceUpInHalfASecondAndBanksTheCheck) {
   ASSERT_EQ(burger.Price, 120);
   ASSERT_EQ(cola.Price, 35);
   m.customers().current->Items = {&burger, &cola};
-  EXPECT_EQ(m.Shown("m_balanceText"), "000000");
+  EXPECT_EQ(m.Shown("m_balanceText"), "۰۰۰۰۰۰");
 
   m.Serve(burger);  // the tap's release is one frame ago
   EXPECT_GT(Displayed(m), 0);
   m.RunFor(0.2);
   EXPECT_NEAR(Displayed(m), 120 * (0.2 + TestWorld::kFrame) / 0.5, 3);
   m.RunFor(0.3);
-  EXPECT_EQ(m.Shown("m_balanceText"), "000120");
+  EXPECT_EQ(m.Shown("m_balanceText"), "۰۰۰۱۲۰");
   EXPECT_FALSE(m.cashier().m_doneButton->interactable);
   EXPECT_FALSE(m.Showing("doneGlow"));
 
@@ -44,20 +51,20 @@ TEST(MarketCounter, CountsEachPriceUpInHalfASecondAndBanksTheCheck) {
   EXPECT_GT(Displayed(m), 120);
   EXPECT_LT(Displayed(m), 155);
   m.RunFor(0.3);
-  EXPECT_EQ(m.Shown("m_balanceText"), "000155");
+  EXPECT_EQ(m.Shown("m_balanceText"), "۰۰۰۱۵۵");
   EXPECT_TRUE(m.cashier().m_doneButton->interactable);
   EXPECT_TRUE(m.Showing("doneGlow"));
 
   m.TapOn("doneButton");
   EXPECT_EQ(m.core().coin, 155);
-  EXPECT_EQ(m.Shown("m_coinText"), "155");
+  EXPECT_EQ(m.Shown("m_coinText"), "۱۵۵");
   EXPECT_FALSE(m.cashier().m_doneButton->interactable);
   EXPECT_FALSE(m.Showing("doneGlow"));
   EXPECT_LT(Displayed(m), 155);
   m.TapOn("doneButton");  // cannot be pressed twice
   EXPECT_EQ(m.core().coin, 155);
   m.RunFor(0.5);
-  EXPECT_EQ(m.Shown("m_balanceText"), "000000");
+  EXPECT_EQ(m.Shown("m_balanceText"), "۰۰۰۰۰۰");
 }
 
 TEST(MarketCounter, ShowsSixDigitsAndEveryDigitBeyond) {
@@ -66,7 +73,7 @@ TEST(MarketCounter, ShowsSixDigitsAndEveryDigitBeyond) {
     const char* shown;
   };
   for (const Case& c :
-       {Case{0, "000000"}, Case{155, "000155"}, Case{999999, "999999"}, Case{1234567, "1234567"}})
+       {Case{0, "۰۰۰۰۰۰"}, Case{155, "۰۰۰۱۵۵"}, Case{999999, "۹۹۹۹۹۹"}, Case{1234567, "۱۲۳۴۵۶۷"}})
     EXPECT_EQ(FastFood::Cashier::Display(c.amount), c.shown);
 }
 

@@ -11,6 +11,7 @@
 #include "fastfood/UI_MenuItem.h"
 #include "flow/GameManager.h"
 #include "flow/SceneNames.h"
+#include "platform/PersianDigits.h"
 
 namespace {
 
@@ -31,16 +32,16 @@ TEST(MarketDay, BanksOnlyPaidChecksAndPaysThemOnceWhenTimeRunsOut) {
   EXPECT_EQ(m.cashier().balance, 0);
   const int banked = m.ServeOrder();
   m.TapOn("doneButton");
-  EXPECT_EQ(m.Shown("m_coinText"), std::to_string(banked));
+  EXPECT_EQ(m.Shown("m_coinText"), engine::PersianNumber(banked));
   m.RunFor(1.05);
   const int unbanked = m.ServeOrder();  // complete, but never paid at the till
   m.RunFor(m.core().m_gameTime);
 
   EXPECT_TRUE(m.core().isOver);
   EXPECT_TRUE(m.Showing("m_gameOverPage"));
-  EXPECT_EQ(m.Shown("m_timerText"), "0");
-  EXPECT_EQ(m.Shown("m_endCoinText"), std::to_string(banked));
-  EXPECT_EQ(m.Shown("balanceText"), std::to_string(Market::kCoins + banked));
+  EXPECT_EQ(m.Shown("m_timerText"), "۰");
+  EXPECT_EQ(m.Shown("m_endCoinText"), engine::PersianNumber(banked));
+  EXPECT_EQ(m.Shown("balanceText"), engine::PersianNumber(Market::kCoins + banked));
   EXPECT_EQ(OnDisk(m, "Coins"), Market::kCoins + banked);
   EXPECT_EQ(m.LogCount("market Coin = "), 1);
   EXPECT_TRUE(m.log.Contains("market Coin = " + std::to_string(banked)));
@@ -111,7 +112,7 @@ TEST(MarketDay, RestartFromThePausePageFadesIntoAFreshDayWithoutPaying) {
   m.RunFor(1.1);
   ASSERT_EQ(m.world.activeScene()->name(), scenes::kMarket);
   EXPECT_EQ(m.core().coin, 0);
-  EXPECT_EQ(m.Shown("m_coinText"), "0");
+  EXPECT_EQ(m.Shown("m_coinText"), "۰");
   EXPECT_GT(m.core().timer, m.core().m_gameTime - 0.2f);
   EXPECT_EQ(m.LogCount("market Coin = "), 0);
   EXPECT_EQ(m.store.GetInt("Coins"), Market::kCoins);

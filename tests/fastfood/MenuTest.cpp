@@ -7,6 +7,7 @@
 #include "fastfood/UI_MenuItem.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/PersianDigits.h"
 #include "platform/RtlText.h"
 #include "platform/Text.h"
 
@@ -46,7 +47,7 @@ TEST(MarketMenu, TabsSwitchPagesAndTheSelectedTabCannotBePressed) {
   const FastFood::Item& item = categories[small].Category->m_items[0];
   EXPECT_EQ(first.m_item, &item);
   EXPECT_EQ(first.m_titleText->text, item.FarsiName);
-  EXPECT_EQ(first.m_priceText->text, std::to_string(item.Price));
+  EXPECT_EQ(first.m_priceText->text, engine::PersianNumber(item.Price));
   EXPECT_EQ(first.m_icon->sprite, item.Icon);
 
   m.TapOn(categories[small].Button->gameObject());  // selected: no press

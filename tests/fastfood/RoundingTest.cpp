@@ -20,8 +20,8 @@ TEST(MarketTimer, ShowsTheTimeLeftRoundedHalvesToEven) {
     const char* shown;
   };
   for (const Case& c :
-       {Case{0, "0"}, Case{0.5f, "0"}, Case{1.5f, "2"}, Case{2.5f, "2"}, Case{3.5f, "4"},
-        Case{2.49f, "2"}, Case{2.51f, "3"}, Case{89.5f, "90"}, Case{90, "90"}}) {
+       {Case{0, "۰"}, Case{0.5f, "۰"}, Case{1.5f, "۲"}, Case{2.5f, "۲"}, Case{3.5f, "۴"},
+        Case{2.49f, "۲"}, Case{2.51f, "۳"}, Case{89.5f, "۹۰"}, Case{90, "۹۰"}}) {
     m.core().timer = c.left;
     m.core().RefrehsTimer();
     EXPECT_EQ(m.Shown("m_timerText"), c.shown) << c.left;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "characters/PlayerMovement.h"
@@ -99,6 +102,53 @@ TEST(TownView, TheQuestPanelsPricesAreCaptioned) {
     said.push_back((*beside)->text);
   }
   EXPECT_NE(said[0], said[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// Every line of the story names its speaker on a plate on the speaker's side of the box, the
+// lantern scenes' speakers by their own names; the plate goes with the box.
+TEST(TownView, EveryLineNamesItsSpeakerOnTheSpeakersSide) {
+  const std::map<Character, std::string> names = {{Character::Rahim, "رحیم"},
+                                                  {Character::Rahmat, "بابا رحمت"},
+                                                  {Character::Rajab, "رجب"},
+                                                  {Character::Mash_Ramezoon, "مش رمضون"},
+                                                  {Character::HassanKhole, "حسن کله"},
+                                                  {Character::KhaleHanna, "خاله حنا"},
+                                                  {Character::Maryam, "مریم"},
+                                                  {Character::Reza, "رضا"},
+                                                  {Character::Mozaffar, "آقا مظفر"},
+                                                  {Character::Hashem, "اوستا هاشم"},
+                                                  {Character::Mash_Ghorboon, "مش قربون"},
+                                                  {Character::Saeed, "سعید"},
+                                                  {Character::Felafeli, "فلافلی"},
+                                                  {Character::Rahim_Fanoos, "رحیم"},
+                                                  {Character::Rajab_Fanoos, "رجب"}};
+  Town town;
+  town.OpenTownAt(5);
+  town.Step();
+  Vorra_DialogueManager& manager = *Vorra_DialogueManager::Instance;
+  ASSERT_TRUE(manager.namePlate && manager.speakerName);
+  const float middle = 960;
+  std::set<Character> heard;
+  for (const auto& [id, dialogue] : town.content().dialogues) {
+    manager.StartDialogue({&dialogue}, nullptr);
+    for (const DialogueDetails& line : dialogue.dialogueDetails) {
+      SCOPED_TRACE(testing::Message() << id << ": " << line.dialogueText);
+      ASSERT_TRUE(manager.namePlate->gameObject().activeInHierarchy());
+      EXPECT_EQ(manager.speakerName->text, names.at(line.character));
+      const engine::Rect plate = manager.namePlate->screenRect();
+      EXPECT_EQ(plate.x + plate.width / 2 > middle, line.direction == Direction::Right);
+      EXPECT_GE(plate.x, 0);
+      EXPECT_LE(plate.x + plate.width, 1920);
+      heard.insert(line.character);
+      manager.DisplayNextDialogue();
+    }
+    EXPECT_FALSE(manager.namePlate->gameObject().activeInHierarchy());
+  }
+  EXPECT_TRUE(heard.count(Character::Rahim_Fanoos)) << "no lantern scene was tried";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class GiftMenu : public Town {
   int coins() const { return store.GetInt("Coins"); }
   std::string counter() const;
   std::string screen() const { return phone_->screenText->text; }
+  std::string shownScreen() const { return phone_->shownText->text; }
 
  private:
   Norvane::Phone* phone_;

@@ -6,6 +6,7 @@
 
 #include "gifts/FetchGifts.h"
 #include "gifts/GiftMenu.h"
+#include "platform/PersianDigits.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(GiftWindow, CoinGiftsAreCreditedAndKeptAtOnce) {
   menu.Step();
   menu.Press("giftCollect");
   EXPECT_EQ(menu.coins(), before + 500);
-  EXPECT_EQ(menu.counter(), std::to_string(before + 500));
+  EXPECT_EQ(menu.counter(), engine::PersianNumber(before + 500));
   EXPECT_EQ(menu.store.disk()->values.at("Coins"), engine::StoreValue{before + 500});
   menu.Press("giftCollect");
   menu.Press("giftCollect");
@@ -115,12 +116,12 @@ TEST(GiftWindow, TheCardShowsTheCategoryAndTheShapedReason) {
   menu.http.last().Succeed(200, "done\n-10\n250\n\u0628\u0628 12\n---\n42\n1\nx\n---\n");
   menu.Step();
   EXPECT_EQ(menu.card().itemImage->sprite, "gifts/coin_chest");
-  EXPECT_EQ(menu.card().itemNameText->text, "صندوق 250 سکه");
+  EXPECT_EQ(menu.card().itemNameText->text, "صندوق ۲۵۰ سکه");
   EXPECT_EQ(menu.card().reasonText->text, "12 \uFE90\uFE91");
   EXPECT_TRUE(menu.log.Contains("ReasonText = \u0628\u0628 12"));
   menu.Press("giftCollect");
   // an unknown category keeps the card's picture and name
-  EXPECT_EQ(menu.card().itemNameText->text, "صندوق 250 سکه");
+  EXPECT_EQ(menu.card().itemNameText->text, "صندوق ۲۵۰ سکه");
   EXPECT_EQ(menu.card().reasonText->text, "x");
 }
 

@@ -85,6 +85,20 @@ TEST(Phone, DiallingDigitsOrNothingSendsNothing) {
   EXPECT_EQ(dialled, (std::vector<std::string>{"", "123"}));
 }
 
+TEST(Phone, ThePlayerReadsKeysAndCodeInPersianDigitsWhileTheCodeStaysAscii) {
+  GiftMenu menu;
+  menu.Press("giftButton");
+  menu.Type("*120");
+  menu.Press("phoneBackSpace");
+  EXPECT_EQ(menu.screen(), "*12");
+  EXPECT_EQ(menu.shownScreen(), "*۱۲");
+  menu.Press("phoneReset");
+  EXPECT_EQ(menu.shownScreen(), "");
+  const engine::GameObject* key = menu.world.Find("key7");
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->GetComponent<engine::Text>()->text, "۷");
+}
+
 TEST(Phone, ReopeningClearsTheScreenAndHidesTheWindow) {
   GiftMenu menu;
   menu.Dial("*5");

@@ -6,6 +6,7 @@
 #include "notes/Note.h"
 #include "notes/NotesManager.h"
 #include "platform/Button.h"
+#include "platform/PersianDigits.h"
 #include "platform/RtlText.h"
 #include "support/Town.h"
 
@@ -140,19 +141,19 @@ TEST_F(Notes, JournalWithNothingReadStaysClosed) {
 
 TEST_F(Notes, JournalButtonsAtBothEnds) {
   Open(3);
-  const auto all = std::to_string(texts().size());
+  const auto all = engine::PersianNumber(static_cast<int64_t>(texts().size()));
   ASSERT_TRUE(Press("journalButton"));
   ASSERT_TRUE(Shown("journalPanel"));
   const auto& journal = *town.world.FindObjectOfType<Journal>();
   const auto page = [&] { return journal.pageNumberText->text; };
-  EXPECT_EQ(page(), "1 از " + all);
+  EXPECT_EQ(page(), "۱ از " + all);
   EXPECT_EQ(journal.journalText->text, texts()[0]);
   EXPECT_FALSE(journal.prevButton->interactable);
   EXPECT_TRUE(journal.nextButton->interactable);
   EXPECT_FALSE(Press("prevButton"));
   ASSERT_TRUE(Press("nextButton"));
   ASSERT_TRUE(Press("nextButton"));
-  EXPECT_EQ(page(), "3 از " + all);
+  EXPECT_EQ(page(), "۳ از " + all);
   EXPECT_EQ(journal.journalText->text, texts()[2]);
   EXPECT_TRUE(journal.prevButton->interactable);
   EXPECT_FALSE(journal.nextButton->interactable);
@@ -160,7 +161,7 @@ TEST_F(Notes, JournalButtonsAtBothEnds) {
   ASSERT_TRUE(Press("closeJournal"));
   EXPECT_FALSE(Shown("journalPanel"));
   ASSERT_TRUE(Press("journalButton"));
-  EXPECT_EQ(page(), "1 از " + all) << "every opening starts at the first page";
+  EXPECT_EQ(page(), "۱ از " + all) << "every opening starts at the first page";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(QuestRoad, PayingExactlyThePriceLeavesNothingAndSetsUpTheNextQuest) {
   OpenQuest(250);
 
   ASSERT_TRUE(PanelShown());
-  EXPECT_EQ(town.quests().questPanel->coinRequirementText->text, "250");
+  EXPECT_EQ(town.quests().questPanel->coinRequirementText->text, "۲۵۰");
   EXPECT_EQ(town.quests().questPanel->questInfoText->text, "about quest 9");
   ASSERT_TRUE(town.Accept());
   EXPECT_EQ(town.coins(), 0);

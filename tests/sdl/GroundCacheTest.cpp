@@ -17,8 +17,6 @@
 namespace engine::sdl {
 namespace {
 
-constexpr SDL_Color kBackdrop{24, 26, 34, 255};
-
 std::vector<Renderer*> Patches(const World& world) {
   std::vector<Renderer*> patches;
   for (Renderer* r : world.FindObjectsOfType<Renderer>())
@@ -44,10 +42,8 @@ class GroundCacheTest : public ::testing::Test {
     const std::vector<Renderer*> found = Patches(town_.world);
     const std::vector<const Renderer*> patches(found.begin(), found.end());
     if (cached) {
-      cache_.Draw(patches, *camera_, frame, kBackdrop);
+      cache_.Draw(patches, *camera_, frame);
     } else {
-      SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-      SDL_RenderClear(renderer_);
       direct_.Draw(patches, *camera_, frame);
     }
     int w = 0, h = 0;

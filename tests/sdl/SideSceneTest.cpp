@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string_view>
 
 #include "app/scenes/TownScenes.h"
 #include "content/ContentLoader.h"
+#include "dialogue/Vorra_DialogueManager.h"
 #include "flow/GameManager.h"
 #include "flow/SceneNames.h"
 #include "platform/Camera.h"
+#include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/OffscreenView.h"
@@ -56,6 +59,50 @@ TEST_P(SideScenes, ShowNothingOfTheTownBeneath) {
   ASSERT_TRUE(with);
   for (Renderer* r : t.world.FindObjectsOfType<Renderer>())
     if (&r->gameObject().scene() == townScene) r->SetEnabled(false);
+  EXPECT_EQ(Differing(*with, view.Capture()), 0);
+  SDL_FreeSurface(with);
+}
+
+// After a conversation inside a side scene, nothing of the town's interface comes back: no
+// HUD buttons, no quest title. Switching the town's interface off then changes no pixel.
+TEST_P(SideScenes, KeepTheTownsInterfaceAwayAfterADialogue) {
+  SdlSession session{true};
+  ASSERT_TRUE(session.ok()) << session.error();
+  content::LoadedContent loaded = content::LoadContent(ContentDir());
+  ASSERT_TRUE(loaded.ok());
+  TestWorld t;
+  t.store.SetInt("currentQuestIndex", 7);
+  RegisterTownScenes(t.world, *loaded.content);
+  t.world.LoadScene(scenes::kGameplay);
+  t.RunFor(0.5);
+  auto* town = t.world.FindObjectOfType<GameManager>();
+  ASSERT_TRUE(town);
+  const std::map<std::string_view, void (GameManager::*)()> loaders = {
+      {scenes::kHomeYard, &GameManager::Load_YardScene},
+      {scenes::kHomeInner, &GameManager::Load_HomeInnerScene},
+      {scenes::kYardAal, &GameManager::Load_AAlHomeScene},
+      {scenes::kHomeAal, &GameManager::Load_AAlInnerHomeScene}};
+  (town->*loaders.at(GetParam()))();
+  t.RunFor(0.5);
+  DialogueDetails line;
+  line.dialogueText = "سلام";
+  const Vorra_DialogueData dialogue{"inside", {line}};
+  auto* manager = t.world.FindObjectOfType<Vorra_DialogueManager>();
+  ASSERT_TRUE(manager);
+  manager->StartDialogue({&dialogue}, nullptr);
+  t.RunFor(0.5);
+  t.Tap();
+  t.RunFor(0.5);
+  ASSERT_FALSE(manager->isDialogueActive);
+
+  OffscreenView view(t.world);
+  ASSERT_TRUE(view.ok()) << SDL_GetError();
+  SDL_Surface* with = SDL_DuplicateSurface(const_cast<SDL_Surface*>(&view.Capture()));
+  ASSERT_TRUE(with);
+  Scene* townScene = t.world.FindScene(scenes::kGameplay);
+  ASSERT_TRUE(townScene);
+  for (RectTransform* r : t.world.FindObjectsOfType<RectTransform>())
+    if (&r->gameObject().scene() == townScene) r->gameObject().SetActive(false);
   EXPECT_EQ(Differing(*with, view.Capture()), 0);
   SDL_FreeSurface(with);
 }

@@ -50,6 +50,46 @@ def panel():
     return document(w, h, p, defs)
 
 
+def name_plate():
+    """The speaker's name over the dialogue box: gold on indigo, a tile at each end."""
+    w, h = 360, 84
+    defs = vertical_gradient("fill", INDIGO, INDIGO_DARK, 0.98, 0.98)
+    p = [rect(4, 4, w - 8, h - 8, "url(#fill)", GOLD, 4, rx=20)]
+    for x in (26, w - 26):
+        p.append(poly([(x, h / 2 - 12), (x + 10, h / 2), (x, h / 2 + 12), (x - 10, h / 2)],
+                      TURQUOISE, None))
+    return document(w, h, p, defs)
+
+
+def hint():
+    """A tutorial's hint: cream paper in a gold frame, a turquoise tile at each end."""
+    w, h = 1000, 84
+    p = [rect(4, 4, w - 8, h - 8, CREAM, GOLD, 4, rx=22, extra=' opacity="0.96"')]
+    for x in (30, w - 30):
+        p.append(poly([(x, h / 2 - 12), (x + 10, h / 2), (x, h / 2 + 12), (x - 10, h / 2)],
+                      TURQUOISE, None))
+    return document(w, h, p)
+
+
+def title_backing():
+    """Behind the quest title: indigo fading out to the left, so a short title and a long one
+    both read over clouds and mountains."""
+    w, h = 900, 90
+    defs = ('<linearGradient id="band" x1="0%" y1="0%" x2="100%" y2="0%">'
+            '<stop offset="0%" stop-color="' + INDIGO_DARK + '" stop-opacity="0"/>'
+            '<stop offset="22%" stop-color="' + INDIGO_DARK + '" stop-opacity="0.86"/>'
+            '<stop offset="100%" stop-color="' + INDIGO + '" stop-opacity="0.9"/>'
+            '</linearGradient>'
+            '<linearGradient id="rule" x1="0%" y1="0%" x2="100%" y2="0%">'
+            '<stop offset="0%" stop-color="' + GOLD + '" stop-opacity="0"/>'
+            '<stop offset="60%" stop-color="' + GOLD + '" stop-opacity="1"/>'
+            '<stop offset="100%" stop-color="' + GOLD + '" stop-opacity="1"/>'
+            '</linearGradient>')
+    p = [rect(0, 0, w, h - 6, "url(#band)", None, rx=18),
+         rect(0, h - 6, w, 4, "url(#rule)", None)]
+    return document(w, h, p, defs)
+
+
 def coin():
     w = h = 96
     defs = vertical_gradient("gold", "#ffe27a", "#d99a1e")
@@ -100,7 +140,9 @@ def menu_backdrop():
     return document(w, h, p, defs)
 
 
-ART = {"ui/menu_backdrop": menu_backdrop, "ui/dialogue_box": dialogue_box, "ui/button": button, "ui/panel": panel, "ui/coin": coin}
+ART = {"ui/menu_backdrop": menu_backdrop, "ui/dialogue_box": dialogue_box, "ui/button": button, "ui/panel": panel, "ui/coin": coin,
+       "ui/name_plate": name_plate, "ui/title_backing": title_backing,
+       "ui/hint": hint}
 
 
 if __name__ == "__main__":

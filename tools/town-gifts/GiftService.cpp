@@ -1,49 +1,26 @@
 #include "GiftService.h"
 
-#include <httplib.h>
+#include <boost/beast/http/field.hpp>
+#include <chrono>
+#include <cmath>
 
-#include <exception>
-#include <iostream>
+#include "FormRequest.h"
 
 namespace gifts {
 namespace {
 
-constexpr size_t kLargestBody = 4096;
+namespace http = boost::beast::http;
+using Clock = std::chrono::steady_clock;
 
-void Plain(httplib::Response& res, int status, const std::string& text) {
-  res.status = status;
-  res.set_content(text, "text/plain; charset=utf-8");
+Response Plain(http::status status, std::string text) {
+  Response res{status, 11};
+  res.set(http::field::content_type, "text/plain; charset=utf-8");
+  res.body() = std::move(text);
+  return res;
 }
 
-void Redeem(GiftCodes& codes, const httplib::Request& req, httplib::Response& res) {
-  if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
-    return Plain(res, 400, "expected a form\n");
-  if (req.get_param_value_count("email") != 1) return Plain(res, 400, "expected one email field\n");
-  const std::string code = req.get_param_value("email");
-  if (code.empty() || code.size() > GiftCodes::kLongestCode) return Plain(res, 400, "bad code\n");
-  try {
-    const auto found = codes.Redeem(code);
-    Plain(res, 200, found ? DoneReply(*found) : kNotDoneReply);
-  } catch (const std::exception& e) {
-    std::cerr << "town-gifts: " << e.what() << std::endl;
-    Plain(res, 500, "try again later\n");
-  }
-}
-
-// Lets a page of `origin` read the replies; the preflight names what its POST may carry.
-void AllowOrigin(httplib::Server& server, const std::string& path, const std::string& origin) {
-  server.set_post_routing_handler([origin](const httplib::Request& req, httplib::Response& res) {
-    if (req.get_header_value("Origin") != origin) return;
-    res.set_header("Access-Control-Allow-Origin", origin);
-    res.set_header("Vary", "Origin");
-  });
-  server.Options(path, [origin](const httplib::Request& req, httplib::Response& res) {
-    res.status = 204;
-    if (req.get_header_value("Origin") != origin) return;
-    res.set_header("Access-Control-Allow-Methods", "POST");
-    res.set_header("Access-Control-Allow-Headers", "Content-Type");
-    res.set_header("Access-Control-Max-Age", "600");
-  });
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 }  // namespace
@@ -58,17 +35,68 @@ std::string DoneReply(const std::vector<Gift>& gifts) {
   return reply;
 }
 
-void ServeGiftCodes(httplib::Server& server, GiftCodes& codes, const std::string& path,
-                    const std::string& allowedOrigin) {
-  server.set_payload_max_length(kLargestBody);
-  server.set_read_timeout(5, 0);
-  server.set_write_timeout(5, 0);
-  // One request to a connection: a client kept waiting would hold a worker thread.
-  server.set_keep_alive_max_count(1);
-  server.Post(path, [&codes](const httplib::Request& req, httplib::Response& res) {
-    Redeem(codes, req, res);
+void GiftService::Handle(const Request& req, const std::string& address, Reply reply) {
+  // Every reply to the allowed page's origin says that page may read it.
+  const bool allowed =
+      !options_.allowOrigin.empty() && req[http::field::origin] == options_.allowOrigin;
+  Reply answer = [reply = std::move(reply), allowed, origin = options_.allowOrigin](Response res) {
+    if (allowed) {
+      res.set(http::field::access_control_allow_origin, origin);
+      res.set(http::field::vary, "Origin");
+    }
+    reply(std::move(res));
+  };
+  const std::string_view target = req.target();
+  const std::string_view path = target.substr(0, target.find('?'));
+  if (path == "/health" && req.method() == http::verb::get) {
+    return queue_.Check([answer](Outcome outcome) {
+      answer(outcome.stored ? Plain(http::status::ok, "ok\n")
+                            : Plain(http::status::service_unavailable, "database unreachable\n"));
+    });
+  }
+  if (path != options_.path) return answer(Plain(http::status::not_found, "not found\n"));
+  if (req.method() == http::verb::options) {
+    Response res = Plain(http::status::no_content, "");
+    if (allowed) {
+      res.set(http::field::access_control_allow_methods, "POST");
+      res.set(http::field::access_control_allow_headers, "Content-Type");
+      res.set(http::field::access_control_max_age, "600");
+    }
+    return answer(std::move(res));
+  }
+  if (req.method() != http::verb::post) {
+    Response res = Plain(http::status::method_not_allowed, "only POST\n");
+    res.set(http::field::allow, "POST, OPTIONS");
+    return answer(std::move(res));
+  }
+  Redeem(req, address, std::move(answer));
+}
+
+void GiftService::Redeem(const Request& req, const std::string& address, Reply reply) {
+  const Clock::time_point start = Clock::now();
+  CodeRequest asked = ReadCodeRequest(req[http::field::content_type], req.body());
+  if (asked.status != 200) {
+    log_.Write(address, "", "refused", MillisecondsSince(start));
+    return reply(Plain(http::status::bad_request, asked.why));
+  }
+  if (const auto wait = limiter_.Admit(address, start)) {
+    const auto seconds = static_cast<long>(std::ceil(std::chrono::duration<double>(*wait).count()));
+    Response res = Plain(http::status::too_many_requests,
+                         "too many attempts; try again in " + std::to_string(seconds) + " s\n");
+    res.set(http::field::retry_after, std::to_string(seconds));
+    log_.Write(address, asked.code, "limited", MillisecondsSince(start));
+    return reply(std::move(res));
+  }
+  queue_.Redeem(asked.code, [this, address, code = asked.code, start,
+                             reply = std::move(reply)](Outcome outcome) {
+    // A failing database is no guess of the client's.
+    limiter_.Settle(address, !outcome.stored || outcome.gifts.has_value(), Clock::now());
+    const char* result = !outcome.stored ? "error" : outcome.gifts ? "paid" : "unknown";
+    log_.Write(address, code, result, MillisecondsSince(start));
+    if (!outcome.stored)
+      return reply(Plain(http::status::internal_server_error, "try again later\n"));
+    reply(Plain(http::status::ok, outcome.gifts ? DoneReply(*outcome.gifts) : kNotDoneReply));
   });
-  if (!allowedOrigin.empty()) AllowOrigin(server, path, allowedOrigin);
 }
 
 }  // namespace gifts

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "GiftCodes.h"
-
-namespace httplib {
-class Server;
-}
+#include "AccessLog.h"
+#include "CodeStore.h"
+#include "HttpServer.h"
+#include "RateLimiter.h"
+#include "RedeemQueue.h"
 
 namespace gifts {
 
@@ -14,10 +15,29 @@ namespace gifts {
 std::string DoneReply(const std::vector<Gift>& gifts);
 inline constexpr const char* kNotDoneReply = "unknown or used code\n";
 
-// Answers POSTs of one form field, "email", holding a code, on `path` of `server`. A body over
-// a few kilobytes, another content type, a missing, repeated or overlong field get 400 or 413.
-// A page of `allowedOrigin` (none when empty) may read the replies from a browser.
-void ServeGiftCodes(httplib::Server& server, GiftCodes& codes, const std::string& path,
-                    const std::string& allowedOrigin);
+struct ServiceOptions {
+  std::string path = "/redeem";
+  std::string allowOrigin;  // a browser page's origin that may read the replies; none if empty
+};
+
+// The requests the game sends: a POST of one form field, "email", holding a code, on the
+// service's path. Anything else in the body, another content type or an overlong code get
+// 400; too many attempts from one address 429 with Retry-After. GET /health says whether
+// the database answers.
+class GiftService {
+ public:
+  GiftService(RedeemQueue& queue, RateLimiter& limiter, AccessLog& log, ServiceOptions options)
+      : queue_(queue), limiter_(limiter), log_(log), options_(std::move(options)) {}
+
+  void Handle(const Request& req, const std::string& address, Reply reply);
+
+ private:
+  void Redeem(const Request& req, const std::string& address, Reply reply);
+
+  RedeemQueue& queue_;
+  RateLimiter& limiter_;
+  AccessLog& log_;
+  const ServiceOptions options_;
+};
 
 }  // namespace gifts

@@ -1,114 +1,245 @@
 // town-gifts: the gift service the game's phone talks to, and the commands that fill it.
-#include <httplib.h>
 #include <signal.h>
+#include <sys/resource.h>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <charconv>
-#include <cstring>
+#include <ctime>
 #include <exception>
+#include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "GiftCodes.h"
+#include "AccessLog.h"
+#include "CodeRules.h"
+#include "CodeStore.h"
 #include "GiftService.h"
+#include "HttpServer.h"
+#include "RateLimiter.h"
+#include "RedeemQueue.h"
 
 namespace {
 
 constexpr const char* kUsage = R"(Usage:
-  town-gifts serve --db FILE [--host 127.0.0.1] [--port 8080] [--path /redeem]
-                   [--allow-origin ORIGIN]
-      Answers the game's gift requests. --port 0 takes a free port; the first line printed
-      says where the service listens. --allow-origin lets the game's page at ORIGIN (such as
-      http://127.0.0.1:8000) read the replies from a browser; no page may unless told.
-  town-gifts add --db FILE --code CODE [--uses N] --gift CATEGORY VALUE REASON [--gift ...]
-      Adds a code that pays its gifts N times (1 unless told). Category -1 or -10 gives
-      VALUE coins; REASON is shown on the gift's card (lines may be separated by newlines).
-  town-gifts list --db FILE
+  town-gifts serve --db DATABASE [--host 127.0.0.1] [--port 8080] [--path /redeem] [options]
+      Answers the game's gift requests. DATABASE is an SQLite file (made when missing) or a
+      PostgreSQL address, postgresql://USER@HOST/NAME. --port 0 takes a free port; the first
+      line printed says where the service listens, then one line per request follows.
+      --allow-origin ORIGIN       a browser page (http://host:port) that may read the replies
+      --threads N                 threads answering requests (default: one per core)
+      --database-connections N    PostgreSQL connections committing redeems (default 4)
+      --max-connections N         open connections in all (default 10000)
+      --max-connections-per-address N                               (default 64)
+      --read-deadline MS          for a request's head and body together (default 5000)
+      --redeems-per-minute N      per client address, after a burst (default 30)
+      --burst N                   attempts an address may make at once (default 10)
+      --free-failures N           failed attempts before each next one pauses (default 3)
+      --longest-pause S           the pause doubles per failure up to S seconds (default 300)
+      --log-key-file FILE         keys the codes' hashes in the log (default: new per start)
+  town-gifts add --db DATABASE --code CODE [--uses N] [--expires YYYY-MM-DD[THH:MM]]
+                 --gift CATEGORY VALUE REASON [--gift ...]
+      Adds a code that pays its gifts N times (1 unless told), until the time given (UTC).
+      Category -1 or -10 gives VALUE coins; REASON is shown on the gift's card (lines may be
+      separated by newlines).
+  town-gifts list --db DATABASE
 )";
 
 struct Options {
-  std::string command, db, host = "127.0.0.1", path = "/redeem", allowOrigin;
-  int port = 8080;
-  gifts::CodeEntry entry{{}, 1, {}};
+  std::string command, db, host = "127.0.0.1", logKeyFile;
+  int port = 8080, threads = 0, databaseConnections = 4;
+  gifts::ServiceOptions service;
+  gifts::ServerLimits server;
+  gifts::RateLimiter::Limits rate;
+  gifts::CodeEntry entry{{}, 1, {}, 0};
 };
 
 template <class T>
-T Number(const std::string& text, const char* what) {
+T Number(const std::string& text, const std::string& what) {
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size())
-    throw std::invalid_argument(std::string(what) + " is not a number: " + text);
+    throw std::invalid_argument(what + " is not a number: " + text);
   return value;
+}
+
+template <class T>
+T Positive(const std::string& text, const std::string& what) {
+  const T value = Number<T>(text, what);
+  if (value <= 0) throw std::invalid_argument(what + " must be above 0: " + text);
+  return value;
+}
+
+// "2027-03-01" or "2027-03-01T12:30", UTC.
+int64_t Time(const std::string& text) {
+  std::tm when{};
+  std::istringstream in(text);
+  in >> std::get_time(&when, text.size() > 10 ? "%Y-%m-%dT%H:%M" : "%Y-%m-%d");
+  if (in.fail() || in.peek() != EOF)
+    throw std::invalid_argument("--expires is not YYYY-MM-DD[THH:MM]: " + text);
+  return timegm(&when);
+}
+
+void ParseOption(Options& o, const std::vector<std::string>& args, size_t& i) {
+  const std::string& a = args[i];
+  const auto take = [&] {
+    if (++i >= args.size()) throw std::invalid_argument(a + " needs a value");
+    return args[i];
+  };
+  if (a == "--db" || a == "--database")
+    o.db = take();
+  else if (a == "--host")
+    o.host = take();
+  else if (a == "--port")
+    o.port = Number<int>(take(), a);
+  else if (a == "--path")
+    o.service.path = take();
+  else if (a == "--allow-origin")
+    o.service.allowOrigin = take();
+  else if (a == "--threads")
+    o.threads = Positive<int>(take(), a);
+  else if (a == "--database-connections")
+    o.databaseConnections = Positive<int>(take(), a);
+  else if (a == "--max-connections")
+    o.server.connections = Positive<size_t>(take(), a);
+  else if (a == "--max-connections-per-address")
+    o.server.connectionsPerAddress = Positive<size_t>(take(), a);
+  else if (a == "--read-deadline")
+    o.server.readDeadline = std::chrono::milliseconds(Positive<int>(take(), a));
+  else if (a == "--redeems-per-minute")
+    o.rate.perMinute = Positive<double>(take(), a);
+  else if (a == "--burst")
+    o.rate.burst = Positive<double>(take(), a);
+  else if (a == "--free-failures")
+    o.rate.freeFailures = Number<int>(take(), a);
+  else if (a == "--longest-pause")
+    o.rate.longestPause = std::chrono::seconds(Positive<int>(take(), a));
+  else if (a == "--log-key-file")
+    o.logKeyFile = take();
+  else if (a == "--code")
+    o.entry.code = take();
+  else if (a == "--uses")
+    o.entry.usesLeft = Number<int64_t>(take(), a);
+  else if (a == "--expires")
+    o.entry.expiresAt = Time(take());
+  else if (a == "--gift") {
+    gifts::Gift gift;
+    gift.category = Number<int32_t>(take(), "the category");
+    gift.value = Number<int32_t>(take(), "the value");
+    gift.reason = take();
+    o.entry.gifts.push_back(std::move(gift));
+  } else {
+    throw std::invalid_argument("unknown option " + a);
+  }
 }
 
 Options Parse(int argc, char** argv) {
   if (argc < 2) throw std::invalid_argument("no command");
   Options o;
   o.command = argv[1];
-  std::vector<std::string> args(argv + 2, argv + argc);
-  const auto take = [&](size_t& i) {
-    if (++i >= args.size()) throw std::invalid_argument(args[i - 1] + " needs a value");
-    return args[i];
-  };
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--db") {
-      o.db = take(i);
-    } else if (a == "--host") {
-      o.host = take(i);
-    } else if (a == "--port") {
-      o.port = Number<int>(take(i), "--port");
-    } else if (a == "--path") {
-      o.path = take(i);
-    } else if (a == "--allow-origin") {
-      o.allowOrigin = take(i);
-    } else if (a == "--code") {
-      o.entry.code = take(i);
-    } else if (a == "--uses") {
-      o.entry.usesLeft = Number<int64_t>(take(i), "--uses");
-    } else if (a == "--gift") {
-      gifts::Gift gift;
-      gift.category = Number<int32_t>(take(i), "the category");
-      gift.value = Number<int32_t>(take(i), "the value");
-      gift.reason = take(i);
-      o.entry.gifts.push_back(std::move(gift));
-    } else {
-      throw std::invalid_argument("unknown option " + a);
-    }
-  }
-  if (o.db.empty()) throw std::invalid_argument("--db FILE is needed");
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) ParseOption(o, args, i);
+  if (o.db.empty()) throw std::invalid_argument("--db DATABASE is needed");
   return o;
 }
 
-int Serve(const Options& o, gifts::GiftCodes& codes) {
-  // SIGINT and SIGTERM end the service in order, from a thread of their own.
-  sigset_t stops;
-  sigemptyset(&stops);
-  sigaddset(&stops, SIGINT);
-  sigaddset(&stops, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
-  httplib::Server server;
-  gifts::ServeGiftCodes(server, codes, o.path, o.allowOrigin);
-  const int port = o.port == 0 ? server.bind_to_any_port(o.host) : o.port;
-  if (port < 0 || (o.port != 0 && !server.bind_to_port(o.host, o.port))) {
-    std::cerr << "town-gifts: cannot listen on " << o.host << ":" << o.port << "\n";
-    return 1;
-  }
-  std::cout << "town-gifts: serving " << o.db << " at http://" << o.host << ":" << port << o.path
-            << std::endl;
-  std::thread stopper([&] {
-    int signal = 0;
-    sigwait(&stops, &signal);
-    server.stop();
-  });
-  stopper.detach();
-  return server.listen_after_bind() ? 0 : 1;
+bool IsPostgres(const std::string& db) {
+  return db.starts_with("postgresql://") || db.starts_with("postgres://");
 }
 
-int List(gifts::GiftCodes& codes) {
-  for (const gifts::CodeEntry& entry : codes.List()) {
-    std::cout << entry.code << "  uses left: " << entry.usesLeft << "\n";
+std::string LogKey(const std::string& file) {
+  if (file.empty()) return gifts::RandomKey();
+  std::ifstream in(file, std::ios::binary);
+  std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + file);
+  if (key.size() < 16) throw std::runtime_error(file + " holds less than 16 bytes of key");
+  return key;
+}
+
+// Each connection takes a descriptor: allow as many as the system lets this process have.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+// Waits for the open connections to finish, `grace` at most, then stops `io`.
+void StopWhenIdle(boost::asio::io_context& io, gifts::HttpServer& server,
+                  std::shared_ptr<boost::asio::steady_timer> timer,
+                  std::chrono::steady_clock::time_point deadline) {
+  if (server.openConnections() == 0 || std::chrono::steady_clock::now() >= deadline)
+    return io.stop();
+  timer->expires_after(std::chrono::milliseconds(20));
+  timer->async_wait([&io, &server, timer, deadline](boost::system::error_code) {
+    StopWhenIdle(io, server, timer, deadline);
+  });
+}
+
+int Serve(const Options& o) {
+  signal(SIGPIPE, SIG_IGN);
+  RaiseDescriptorLimit();
+  std::vector<std::unique_ptr<gifts::CodeStore>> stores;
+  const int connections = IsPostgres(o.db) ? o.databaseConnections : 1;
+  for (int i = 0; i < connections; ++i) stores.push_back(gifts::OpenCodeStore(o.db));
+  const int threads = o.threads ? o.threads : std::max(1u, std::thread::hardware_concurrency());
+  boost::asio::io_context io(threads);
+  gifts::AccessLog log(stdout, LogKey(o.logKeyFile));
+  gifts::RateLimiter limiter(o.rate);
+  auto queue = std::make_unique<gifts::RedeemQueue>(std::move(stores));
+  gifts::GiftService service(*queue, limiter, log, o.service);
+  const auto at = boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address(o.host),
+                                                 static_cast<unsigned short>(o.port));
+  gifts::HttpServer server(
+      io, at, o.server,
+      [&service](const gifts::Request& req, const std::string& address, gifts::Reply reply) {
+        service.Handle(req, address, std::move(reply));
+      });
+  std::cout << "town-gifts: serving " << (IsPostgres(o.db) ? "PostgreSQL" : o.db) << " at http://"
+            << o.host << ":" << server.port() << o.service.path << std::endl;
+  // SIGINT and SIGTERM: stop accepting, answer what is in flight, a few seconds at most.
+  boost::asio::signal_set stops(io, SIGINT, SIGTERM);
+  stops.async_wait([&](boost::system::error_code ec, int) {
+    if (ec) return;
+    server.Stop();
+    StopWhenIdle(io, server, std::make_shared<boost::asio::steady_timer>(io),
+                 std::chrono::steady_clock::now() + std::chrono::seconds(3));
+  });
+  std::vector<std::thread> runners;
+  for (int i = 1; i < threads; ++i) runners.emplace_back([&io] { io.run(); });
+  io.run();
+  for (std::thread& t : runners) t.join();
+  // Its last answers still reach the service, which must outlive it.
+  queue.reset();
+  return 0;
+}
+
+int Add(const Options& o) {
+  std::string why = gifts::CheckStorable(o.entry);
+  if (why.empty()) why = gifts::CheckPlayable(o.entry);
+  if (why.empty()) why = gifts::OpenCodeStore(o.db)->Add(o.entry);
+  if (why.empty()) return 0;
+  std::cerr << "town-gifts: " << why << "\n";
+  return 1;
+}
+
+int List(const Options& o) {
+  for (const gifts::CodeEntry& entry : gifts::OpenCodeStore(o.db)->List()) {
+    std::cout << entry.code << "  uses left: " << entry.usesLeft;
+    if (entry.expiresAt) {
+      char when[32];
+      const std::time_t t = entry.expiresAt;
+      std::tm utc{};
+      std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M", gmtime_r(&t, &utc));
+      std::cout << "  expires: " << when;
+    }
+    std::cout << "\n";
     for (const gifts::Gift& gift : entry.gifts)
       std::cout << "  " << gift.category << " " << gift.value << " " << gift.reason << "\n";
   }
@@ -120,15 +251,9 @@ int List(gifts::GiftCodes& codes) {
 int main(int argc, char** argv) {
   try {
     const Options o = Parse(argc, argv);
-    gifts::GiftCodes codes(o.db);
-    if (o.command == "serve") return Serve(o, codes);
-    if (o.command == "list") return List(codes);
-    if (o.command == "add") {
-      const std::string why = codes.Add(o.entry);
-      if (why.empty()) return 0;
-      std::cerr << "town-gifts: " << why << "\n";
-      return 1;
-    }
+    if (o.command == "serve") return Serve(o);
+    if (o.command == "list") return List(o);
+    if (o.command == "add") return Add(o);
     throw std::invalid_argument("unknown command " + o.command);
   } catch (const std::invalid_argument& e) {
     std::cerr << "town-gifts: " << e.what() << "\n" << kUsage;

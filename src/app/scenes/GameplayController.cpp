@@ -9,7 +9,6 @@
 #include "platform/AudioSource.h"
 #include "platform/RtlText.h"
 #include "platform/World.h"
-#include "quests/TutorialLabel.h"
 #include "scene/InitialCameraSetup.h"
 
 namespace {
@@ -33,15 +32,6 @@ void TakeAudio(const SceneParts& parts, GameManager& gm) {
 
 void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm) {
   engine::Transform* hud = &town.hud->transform();
-  // Tutorials, highlights and panels of later features: a tinted box with its label.
-  const auto mark = [&](const char* name, engine::Vector2 size, engine::Vector2 at) {
-    engine::GameObject& go = Panel(parts, name, size, at, {1, 0.85f, 0.3f, 0.9f}, hud);
-    engine::RtlText& label = go.AddComponent<engine::RtlText>();
-    label.SetText(parts.Label(name));
-    label.color = {0.15f, 0.1f, 0.05f, 1};  // dark on the light panel
-    label.alignment = engine::TextAlignment::Center;
-    return engine::Ref<engine::GameObject>(go);
-  };
   // The shop highlight is a glow behind the shop button, so it comes first.
   gm.maghazeHighlight =
       &Panel(parts, "maghazeHighlight", {340, 150}, {1650, 560}, {1, 0.85f, 0.3f, 0.5f}, hud);
@@ -53,13 +43,9 @@ void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm)
     if (shop) shop->gameObject().SetActive(true);
   });
   gm.goShop_Btn = &goShop.gameObject();
-  for (auto [tutorial, name] : {std::pair{&gm.qotbTutorial, "qotbTutorial"},
-                                {&gm.workTutorial, "workTutorial"},
-                                {&gm.buyTutorial, "buyTutorial"}}) {
-    *tutorial = mark(name, {760, 120}, {960, 900});
-    (*tutorial)->AddComponent<TutorialLabel>();
-    (*tutorial)->SetActive(false);
-  }
+  gm.qotbTutorial = town.hints[0];
+  gm.workTutorial = town.hints[1];
+  gm.buyTutorial = town.hints[2];
 }
 
 void TakeScenery(const SceneParts& parts, GameManager& gm) {

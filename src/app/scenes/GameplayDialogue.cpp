@@ -1,5 +1,6 @@
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
+#include "content/EnumNames.h"
 #include "content/TextBox.h"
 #include "dialogue/Vorra_DialogueManager.h"
 #include "dialogue/Vorra_DialogueTriggerManager.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+constexpr engine::Color kGold{0.91f, 0.76f, 0.35f, 1};
+
 DialogueList Dialogues(const SceneParts& parts, std::string_view object, std::string_view key) {
   const content::SceneObject* o = parts.Find(object);
   if (!o) return {};
@@ -24,6 +27,27 @@ engine::RectTransform& PortraitPlace(const SceneParts& parts, std::string_view n
                                      engine::Vector2 at, engine::Transform* parent) {
   engine::GameObject& place = parts.Widget(name, {10, 10}, at, parent);
   return *place.GetComponent<engine::RectTransform>();
+}
+
+// The speaker's name on the box's top edge, beside the figure, in front of the backdrop. The
+// names are the layout's labels "speaker_<Character>".
+void BuildNamePlate(const SceneParts& parts, Vorra_DialogueManager& manager,
+                    engine::Transform* box) {
+  engine::GameObject& plate =
+      Panel(parts, "namePlate", {360, 84}, {-330, 118}, engine::Color::White(), box);
+  plate.GetComponent<engine::Image>()->sprite = "ui/name_plate";
+  plate.SetActive(false);
+  manager.namePlate = plate.GetComponent<engine::RectTransform>();
+  engine::RtlText& name = parts.Widget("speakerName", {300, 70}, {0, 0}, &plate.transform())
+                              .AddComponent<engine::RtlText>();
+  name.alignment = engine::TextAlignment::Center;
+  name.fontSize = 40;
+  name.color = kGold;
+  manager.speakerName = &name;
+  const auto& names = content::EnumNames<Character>::names;
+  for (size_t i = 0; i < names.size(); ++i)
+    manager.speakerNames[static_cast<Character>(i)] =
+        parts.Label("speaker_" + std::string(names[i]));
 }
 
 // The box at the bottom of the screen: backdrop, text, and the portrait beside it.
@@ -56,6 +80,7 @@ void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager) {
            .AddComponent<engine::RtlText>();
   manager.dialoguePlace->fontSize = content::kDialogueLineBox.fontSize;
   manager.dialogue_AudioSource = &box.AddComponent<engine::AudioSource>();
+  BuildNamePlate(parts, manager, root);
 }
 
 void BuildDialogueTriggers(const SceneParts& parts) {

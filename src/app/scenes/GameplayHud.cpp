@@ -6,6 +6,7 @@
 #include "platform/RectTransform.h"
 #include "platform/RtlText.h"
 #include "quests/New_QuestPanel.h"
+#include "quests/TutorialLabel.h"
 
 namespace {
 
@@ -17,6 +18,26 @@ void BuildQuestButtons(const SceneParts& parts, GameplayTown& town, engine::Tran
     engine::Button& button = LabelledButton(parts, names[i], {300, 120}, {1650, 260}, hud);
     button.gameObject().SetActive(false);
     town.questButtons[i] = &button;
+  }
+}
+
+// Hints say what to do next. They are made before every panel, so that a panel opened over
+// one hides it (the interface is drawn in creation order).
+void BuildHints(const SceneParts& parts, GameplayTown& town, engine::Transform* hud) {
+  const char* names[] = {"qotbTutorial", "workTutorial", "buyTutorial"};
+  for (int i = 0; i < 3; ++i) {
+    // Above the panels' tops and below the quest title.
+    engine::GameObject& hint =
+        Panel(parts, names[i], {1000, 84}, {960, 930}, engine::Color::White(), hud);
+    hint.GetComponent<engine::Image>()->sprite = "ui/hint";
+    engine::RtlText& label = hint.AddComponent<engine::RtlText>();
+    label.SetText(parts.Label(names[i]));
+    label.fontSize = 34;
+    label.color = {0.09f, 0.13f, 0.24f, 1};  // indigo ink on the cream paper
+    label.alignment = engine::TextAlignment::Center;
+    hint.AddComponent<TutorialLabel>();
+    hint.SetActive(false);
+    town.hints[i] = &hint;
   }
 }
 
@@ -56,7 +77,12 @@ void BuildTownHud(const SceneParts& parts, GameplayTown& town) {
   engine::GameObject& joystick = parts.Widget("joystick", {960, 1080}, {480, 540}, root);
   town.joystick = &joystick.AddComponent<engine::FloatingJoystick>();
   BuildQuestButtons(parts, town, root);
+  // The title reads over clouds and snowy peaks on a backing of its own.
+  Panel(parts, "questTitleBacking", {900, 90}, {1430, 1020}, engine::Color::White(), root)
+      .GetComponent<engine::Image>()
+      ->sprite = "ui/title_backing";
   town.currentQuestText = &parts.Widget("currentQuestText", {900, 80}, {1430, 1020}, root)
                                .AddComponent<engine::RtlText>();
+  BuildHints(parts, town, root);
   BuildQuestPanel(parts, town);
 }

@@ -29,6 +29,7 @@ struct GameplayTown {
   engine::Ref<engine::Camera> camera;
   engine::Ref<engine::Button> questButtons[4];  // Enter, Buy, Investigate, Speak
   engine::Ref<engine::RtlText> currentQuestText;
+  engine::Ref<engine::GameObject> hints[3];  // the compass, work and purchase tutorials
   engine::Ref<New_QuestPanel> questPanel;
   engine::Ref<engine::Button> acceptButton;
   engine::Ref<ShopPart> shopPanel;

@@ -9,6 +9,7 @@
 #include "gifts/Phone.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
+#include "platform/PersianDigits.h"
 #include "platform/RtlText.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -49,7 +50,7 @@ void BuildDialPad(const SceneParts& parts, Norvane::Phone& phone, engine::Transf
                                      {-175.0f + 175 * column, 250.0f - 130 * row}, kKey, body);
       // "*" and "#" are drawn from the Latin face: a plain text, as the screen's
       engine::Text& label = go.AddComponent<engine::Text>();
-      label.SetText(character);
+      label.SetText(engine::PersianDigits(character));
       label.fontSize = 56;
       go.AddComponent<engine::Button>().onClick.Subscribe(
           [ref = engine::Ref<Norvane::Phone>(phone), character] {
@@ -72,10 +73,14 @@ Norvane::Phone& BuildPhone(const SceneParts& parts, engine::GameObject& holder) 
   phone.root = &body;
   engine::GameObject& screen =
       Panel(parts, "phoneScreen", {510, 120}, {0, 400}, kScreen, &body.transform());
+  // The dialled code itself is kept out of sight; the player reads it in Persian digits.
+  engine::GameObject& code = parts.Widget("phoneCode", {510, 120}, {0, 0}, &screen.transform());
+  code.SetActive(false);
+  phone.screenText = &code.AddComponent<engine::Text>();
   engine::Text& digits = screen.AddComponent<engine::Text>();
   digits.fontSize = 64;
   digits.color = kInk;
-  phone.screenText = &digits;
+  phone.shownText = &digits;
   engine::AudioSource& sound = holder.AddComponent<engine::AudioSource>();
   if (const content::SceneObject* o = parts.Find("dialButtonSoundEffect"); o && !o->clip.empty())
     sound.clip = holder.world().resources().LoadAudioClip(o->clip);

@@ -84,4 +84,24 @@ SDL_Texture* ArtLibrary::Load(std::string_view name, bool reportMissing) {
   return textures_.emplace(std::string(name), std::move(texture)).first->second.get();
 }
 
+const ArtLibrary::Pixels* ArtLibrary::GetPixels(std::string_view name) {
+  if (name.empty()) return nullptr;
+  if (auto it = pixels_.find(name); it != pixels_.end())
+    return it->second.surface ? &it->second : nullptr;
+  Pixels pixels;
+  const auto file = Locate(root_, name);
+  std::string why;
+  if (!file) {
+    log_->Warning("Picture not found: art/" + std::string(name) + ".png or .svg");
+  } else if (const SurfacePtr picture = DecodePicture(*file, why)) {
+    pixels.opaque = Opaque(*picture);
+    pixels.surface.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!pixels.surface) why = SDL_GetError();
+  }
+  if (file && !pixels.surface)
+    log_->Error("Picture unreadable: " + file->string() + ": " + why + "; its colour is shown");
+  const Pixels& kept = pixels_.emplace(std::string(name), std::move(pixels)).first->second;
+  return kept.surface ? &kept : nullptr;
+}
+
 }  // namespace engine::sdl

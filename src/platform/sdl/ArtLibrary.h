@@ -32,6 +32,13 @@ class ArtLibrary {
   // Whether a picture of this library has no see-through pixel.
   bool IsOpaque(const SDL_Texture* texture) const { return opaque_.contains(texture); }
 
+  // A picture's own pixels (ARGB8888), for what the front end paints itself; null like Get.
+  struct Pixels {
+    SurfacePtr surface;
+    bool opaque = false;
+  };
+  const Pixels* GetPixels(std::string_view name);
+
   // The file of an art name. Names come from authored content, so each part between slashes
   // must be a plain file name: nothing that climbs out of the art folder.
   static std::optional<std::filesystem::path> Locate(const std::filesystem::path& contentRoot,
@@ -46,6 +53,7 @@ class ArtLibrary {
   Log* log_;
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::set<const SDL_Texture*> opaque_;
+  std::map<std::string, Pixels, std::less<>> pixels_;
 };
 
 }  // namespace engine::sdl

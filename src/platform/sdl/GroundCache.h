@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,28 +14,19 @@
 
 namespace engine::sdl {
 
-// The backdrop, sky and ground of a frame, kept in a picture of the target's size: drawn
-// again only when the camera, the light or a ground picture changed since the last frame,
-// else copied whole, which costs about one opaque fill. The sky is kept apart as well, as a
-// camera that only moves sees the same sky. Where the renderer cannot draw into a picture,
-// every frame is drawn directly.
+// The sky and ground of a frame, kept as painted: painted again only when the target's size,
+// the camera, the light or a ground picture changed since the last frame, else copied whole,
+// which costs about one opaque fill.
 class GroundCache {
  public:
   GroundCache(SDL_Renderer* renderer, ArtLibrary& art)
       : renderer_(renderer), ground_(renderer, art) {}
 
-  // Covers the whole target: `backdrop` first, then what the ground painter draws.
-  void Draw(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame,
-            SDL_Color backdrop);
+  // Covers the whole target with what the ground painter paints.
+  void Draw(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame);
 
  private:
-  // Everything the drawing depends on, so an equal view draws equal pixels.
-  struct SkyView {
-    int width = 0, height = 0;
-    std::array<Uint8, 4> backdrop{};
-    GroundPainter::Sky sky{};
-    friend bool operator==(const SkyView&, const SkyView&) = default;
-  };
+  // Everything the painting depends on, so an equal view paints equal pixels.
   struct Patch {
     std::string art;
     Vector3 position, scale;
@@ -45,29 +35,23 @@ class GroundCache {
     friend bool operator==(const Patch&, const Patch&) = default;
   };
   struct View {
-    SkyView sky;
+    int width = 0, height = 0;
     float originX = 0;
     Vector3 eye;
     Quaternion turn;
     bool orthographic = false;
     float fieldOfView = 0, orthographicSize = 0;
-    Color light;
+    Color light, sky;
     std::vector<Patch> patches;
     friend bool operator==(const View&, const View&) = default;
   };
 
-  View ViewOf(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame,
-              SDL_Color backdrop) const;
-  bool Fits(int width, int height);
-  bool Refill(View view, const std::vector<const Renderer*>& patches, const Camera& camera,
-              const Frame& frame);
-  bool RefillSky(const SkyView& sky, const Frame& frame);
+  View ViewOf(const std::vector<const Renderer*>& patches, const Camera& camera,
+              const Frame& frame) const;
 
   SDL_Renderer* renderer_;
   GroundPainter ground_;
-  TexturePtr picture_, skyPicture_;
-  std::optional<View> drawn_;
-  std::optional<SkyView> skyDrawn_;
+  std::optional<View> painted_;
 };
 
 }  // namespace engine::sdl

@@ -6,7 +6,7 @@
 
 #include "platform/Math.h"
 #include "platform/sdl/ScreenSpace.h"
-#include "platform/sdl/TrianglePainter.h"
+#include "platform/sdl/TextPainter.h"
 
 namespace engine {
 class Camera;
@@ -20,10 +20,12 @@ class ArtLibrary;
 // What lies flat, drawn before anything stands on it: the sky down to the horizon, a plain
 // ground to the horizon, then the ground pictures (renderers with a ground tile) in the order
 // given. A ground picture repeats every tile across its object's x-by-z footprint, axis
-// aligned; every piece is cut at the camera's near plane, so one quad spans any distance.
+// aligned. The ground is painted row by row in a picture of the target's size: a row of the
+// screen meets the ground along a line, so each row needs one step through the ground per
+// pixel, true to the perspective, instead of triangles the renderer divides for at every pixel.
 class GroundPainter {
  public:
-  GroundPainter(SDL_Renderer* renderer, ArtLibrary& art) : art_(&art), triangles_(renderer) {}
+  GroundPainter(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), art_(&art) {}
 
   // The sky's gradient: its colours and where it meets the ground, in target rows.
   struct Sky {
@@ -33,28 +35,21 @@ class GroundPainter {
   };
   static Sky SkyOf(const Camera& camera);
 
+  // Paints the sky and the ground into the kept picture, sized to the renderer's target.
+  // False where the renderer cannot take the picture.
+  bool Paint(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame);
+  // Copies the kept picture over the whole target.
+  void Show();
+  // Both, every frame.
   void Draw(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame);
-  // The two halves of Draw: the sky over the whole frame, then the ground over its lower part.
-  void DrawSky(const Sky& sky, const Frame& frame);
-  void DrawGround(const std::vector<const Renderer*>& patches, const Camera& camera,
-                  const Frame& frame);
 
  private:
-  struct Corner {
-    Vector3 at;
-    SDL_FPoint uv;
-  };
+  bool Fits(int width, int height);
 
-  void DrawPatch(const Camera& camera, const Renderer& renderer);
-  void AddTile(const Camera& camera, Vector3 from, Vector3 to, float tile, SDL_Color tint);
-  // Adds the part of a flat polygon in front of the camera, as a fan of triangles.
-  void AddPolygon(const Camera& camera, std::vector<Corner> polygon, SDL_Color color);
-  void Flush(SDL_Texture* texture);
-
+  SDL_Renderer* renderer_;
   ArtLibrary* art_;
-  TrianglePainter triangles_;
-  std::vector<SDL_Vertex> vertices_;
-  Frame frame_;
+  SurfacePtr picture_;
+  TexturePtr texture_;
 };
 
 }  // namespace engine::sdl

@@ -131,7 +131,7 @@ void WorldPainter::Draw(const World& world, bool outlineTriggers, const Frame& f
     SDL_RenderClear(renderer_);
     return;
   }
-  ground_.Draw(patches, *camera, frame, kBackdrop);
+  ground_.Draw(patches, *camera, frame);
   DrawQuestPlaces(world, *camera);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });

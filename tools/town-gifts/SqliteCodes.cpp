@@ -1,12 +1,15 @@
-#include "GiftCodes.h"
+#include "SqliteCodes.h"
 
 #include <stdexcept>
+
+#include "CodeRules.h"
 
 namespace gifts {
 namespace {
 
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = FULL;
   PRAGMA foreign_keys = ON;
   CREATE TABLE IF NOT EXISTS codes (
     code TEXT PRIMARY KEY,
@@ -30,7 +33,10 @@ class Transaction {
   ~Transaction() {
     if (!done_) engine::ExecSqlite(db_, "ROLLBACK");
   }
-  bool Commit() { return done_ = engine::ExecSqlite(db_, "COMMIT"); }
+  void Commit() {
+    if (!engine::ExecSqlite(db_, "COMMIT")) throw std::runtime_error(engine::SqliteError(db_));
+    done_ = true;
+  }
 
  private:
   sqlite3* db_;
@@ -52,48 +58,35 @@ std::string ColumnText(sqlite3_stmt* s, int column) {
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, column))) : "";
 }
 
-bool BreaksTheFormat(const std::string& reason) {
-  if (reason.find('\r') != std::string::npos) return true;
-  for (size_t line = 0; line != std::string::npos;) {
-    if (reason.compare(line, 3, "---") == 0) return true;
-    line = reason.find('\n', line);
-    if (line != std::string::npos) ++line;
-  }
-  return false;
+// Files from before codes could expire gain the column, every code in them never expiring.
+void AddExpiry(sqlite3* db) {
+  int64_t has = 0;
+  engine::QuerySqliteInt(
+      db, "SELECT count(*) FROM pragma_table_info('codes') WHERE name = 'expires_at'", has);
+  if (!has && !engine::ExecSqlite(db, "ALTER TABLE codes ADD COLUMN expires_at INTEGER"))
+    throw std::runtime_error(engine::SqliteError(db));
 }
 
 }  // namespace
 
-std::string CheckEntry(const CodeEntry& entry) {
-  if (entry.code.empty() || entry.code.size() > GiftCodes::kLongestCode)
-    return "a code has 1 to " + std::to_string(GiftCodes::kLongestCode) + " bytes";
-  for (unsigned char c : entry.code)
-    if (c < 0x20 || c == 0x7F) return "a code holds no control characters";
-  if (entry.usesLeft < 1) return "a code is used at least once";
-  if (entry.gifts.empty()) return "a code gives at least one gift";
-  for (const Gift& gift : entry.gifts)
-    if (BreaksTheFormat(gift.reason))
-      return "a reason has no carriage return and no line beginning with \"---\"";
-  return {};
-}
-
-GiftCodes::GiftCodes(const std::filesystem::path& file) {
+SqliteCodes::SqliteCodes(const std::filesystem::path& file) {
   std::string error;
   db_ = engine::OpenSqlite(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
   if (!db_) throw std::runtime_error(file.string() + ": " + error);
   sqlite3_busy_timeout(db_.get(), 5000);
   if (!engine::ExecSqlite(db_.get(), kSchema))
     throw std::runtime_error(file.string() + ": " + engine::SqliteError(db_.get()));
+  AddExpiry(db_.get());
 }
 
-std::string GiftCodes::Add(const CodeEntry& entry) {
-  if (std::string why = CheckEntry(entry); !why.empty()) return why;
-  const std::lock_guard lock(mutex_);
+std::string SqliteCodes::Add(const CodeEntry& entry) {
+  if (std::string why = CheckStorable(entry); !why.empty()) return why;
   sqlite3* db = db_.get();
   Transaction transaction(db);
-  auto code = Prepare(db, "INSERT INTO codes (code, uses_left) VALUES (?, ?)");
+  auto code = Prepare(db, "INSERT INTO codes (code, uses_left, expires_at) VALUES (?, ?, ?)");
   BindText(code.get(), 1, entry.code);
   sqlite3_bind_int64(code.get(), 2, entry.usesLeft);
+  if (entry.expiresAt) sqlite3_bind_int64(code.get(), 3, entry.expiresAt);
   if (sqlite3_step(code.get()) != SQLITE_DONE) return "the code " + entry.code + " exists already";
   auto gift = Prepare(db, "INSERT INTO gifts VALUES (?, ?, ?, ?, ?)");
   for (size_t i = 0; i < entry.gifts.size(); ++i) {
@@ -105,10 +98,11 @@ std::string GiftCodes::Add(const CodeEntry& entry) {
     BindText(gift.get(), 5, entry.gifts[i].reason);
     if (sqlite3_step(gift.get()) != SQLITE_DONE) return engine::SqliteError(db);
   }
-  return transaction.Commit() ? "" : engine::SqliteError(db);
+  transaction.Commit();
+  return {};
 }
 
-std::vector<Gift> GiftCodes::GiftsOf(const std::string& code) {
+std::vector<Gift> SqliteCodes::GiftsOf(const std::string& code) {
   auto select = Prepare(
       db_.get(), "SELECT category, value, reason FROM gifts WHERE code = ? ORDER BY position");
   BindText(select.get(), 1, code);
@@ -119,28 +113,41 @@ std::vector<Gift> GiftCodes::GiftsOf(const std::string& code) {
   return found;
 }
 
-std::vector<CodeEntry> GiftCodes::List() {
-  const std::lock_guard lock(mutex_);
-  auto select = Prepare(db_.get(), "SELECT code, uses_left FROM codes ORDER BY code");
+std::vector<CodeEntry> SqliteCodes::List() {
+  auto select = Prepare(db_.get(),
+                        "SELECT code, uses_left, coalesce(expires_at, 0) FROM codes ORDER BY code");
   std::vector<CodeEntry> entries;
   while (sqlite3_step(select.get()) == SQLITE_ROW)
-    entries.push_back({ColumnText(select.get(), 0), sqlite3_column_int64(select.get(), 1), {}});
+    entries.push_back({ColumnText(select.get(), 0),
+                       sqlite3_column_int64(select.get(), 1),
+                       {},
+                       sqlite3_column_int64(select.get(), 2)});
   for (CodeEntry& entry : entries) entry.gifts = GiftsOf(entry.code);
   return entries;
 }
 
-std::optional<std::vector<Gift>> GiftCodes::Redeem(const std::string& code) {
-  const std::lock_guard lock(mutex_);
+std::vector<Redeemed> SqliteCodes::Redeem(const std::vector<std::string>& codes, int64_t now) {
   sqlite3* db = db_.get();
   Transaction transaction(db);
-  auto use =
-      Prepare(db, "UPDATE codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0");
-  BindText(use.get(), 1, code);
-  if (sqlite3_step(use.get()) != SQLITE_DONE) throw std::runtime_error(engine::SqliteError(db));
-  if (sqlite3_changes(db) == 0) return std::nullopt;
-  std::vector<Gift> found = GiftsOf(code);
-  if (!transaction.Commit()) throw std::runtime_error(engine::SqliteError(db));
+  auto use = Prepare(db,
+                     "UPDATE codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 "
+                     "AND (expires_at IS NULL OR expires_at > ?)");
+  std::vector<Redeemed> found;
+  for (const std::string& code : codes) {
+    sqlite3_reset(use.get());
+    BindText(use.get(), 1, code);
+    sqlite3_bind_int64(use.get(), 2, now);
+    if (sqlite3_step(use.get()) != SQLITE_DONE) throw std::runtime_error(engine::SqliteError(db));
+    found.push_back(sqlite3_changes(db) ? Redeemed(GiftsOf(code)) : std::nullopt);
+  }
+  transaction.Commit();
   return found;
+}
+
+void SqliteCodes::Check() {
+  int64_t one = 0;
+  if (!engine::QuerySqliteInt(db_.get(), "SELECT count(*) FROM (SELECT 1 FROM codes LIMIT 1)", one))
+    throw std::runtime_error(engine::SqliteError(db_.get()));
 }
 
 }  // namespace gifts
