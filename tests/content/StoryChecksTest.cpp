@@ -337,6 +337,22 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "scenes/gameplay.json: /objects: expected an object \"player\" (the avatar the "
                    "story is played with), found none"},
+        StoryFault{"AvatarWalkingBackwards",
+                   [](const TempContent& c) {
+                     c.Patch("scenes/gameplay.json", [](Json& scene) {
+                       scene["objects"]["player"]["numbers"]["walk"] = -6;
+                     });
+                   },
+                   "scenes/gameplay.json: /objects/player/numbers/walk: expected a speed of 0 to "
+                   "100, found -6"},
+        StoryFault{"AvatarThresholdBeyondAFullPush",
+                   [](const TempContent& c) {
+                     c.Patch("scenes/gameplay.json", [](Json& scene) {
+                       scene["objects"]["player"]["numbers"]["runThreshold"] = 1.5;
+                     });
+                   },
+                   "scenes/gameplay.json: /objects/player/numbers/runThreshold: expected a push of "
+                   "0 to 1, found 1.5"},
         StoryFault{
             "HauntedYardWithNothingInIt",
             [](const TempContent& c) { c.Write("scenes/yard_aal.json", R"({"objects": {}})"); },
