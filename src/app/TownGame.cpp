@@ -12,7 +12,6 @@
 #include "platform/HeadlessAudio.h"
 #include "platform/SeededRandom.h"
 #include "platform/SystemClock.h"
-#include "platform/curl/CurlHttp.h"
 #include "platform/sqlite/OpenSqliteStore.h"
 #include "platform/sqlite/SqliteStore.h"
 
@@ -51,7 +50,7 @@ std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::strin
   } else {
     game->clock_ = std::make_unique<engine::SystemClock>();
   }
-  game->http_ = std::make_unique<engine::CurlHttp>();
+  game->http_ = engine::MakeHttp();
   game->world_ = std::make_unique<engine::World>(
       engine::Services{*game->store_, game->log_, *game->audio_, *game->resources_, *game->random_,
                        *game->clock_, game->http_.get()});

@@ -47,6 +47,9 @@ class Http {
   virtual void Poll() = 0;
 };
 
+// The platform's own client: libcurl's on the desktop, the browser's fetch in a web page.
+std::unique_ptr<Http> MakeHttp();
+
 // name=value pairs joined by '&', each side percent-encoded (a space becomes '+').
 std::string EncodeForm(const FormFields& fields);
 

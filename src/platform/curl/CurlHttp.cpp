@@ -129,4 +129,8 @@ void CurlHttp::Remove(Transfer& t) {
   t.easy = nullptr;
 }
 
+std::unique_ptr<Http> MakeHttp() {
+  return std::make_unique<CurlHttp>();
+}
+
 }  // namespace engine

@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "platform/Http.h"
+#include "platform/HttpLimits.h"
 
 namespace engine {
-
-// How long and how much one request may take. A request ends with an error when it breaks one.
-struct HttpLimits {
-  long connectMillis = 10'000;
-  long totalMillis = 30'000;
-  long stallSeconds = 10;  // slower than one byte a second for this long
-  size_t largestReply = 64 * 1024;
-  long mostRedirects = 3;
-};
 
 // The HTTP client on libcurl's multi interface: Poll does the work that is ready and returns,
 // so the frame never waits on the network (names are looked up on libcurl's own thread).

@@ -4,7 +4,6 @@
 
 #include "platform/StopSignal.h"
 #include "platform/World.h"
-#include "platform/sdl/InputPlayer.h"
 #include "platform/sdl/ScreenSpace.h"
 
 namespace engine::sdl {
@@ -33,6 +32,12 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     default:
       return std::nullopt;
   }
+}
+
+// A phone may end a game it no longer shows without a word: each of these saves and pauses.
+bool LeavesThePlayer(Uint8 windowEvent) {
+  return windowEvent == SDL_WINDOWEVENT_FOCUS_LOST || windowEvent == SDL_WINDOWEVENT_MINIMIZED ||
+         windowEvent == SDL_WINDOWEVENT_HIDDEN;
 }
 
 bool Held(const Uint8* keys, Key key) {
@@ -74,30 +79,47 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::Run(const RunLimits& limits) {
-  std::optional<InputPlayer> player;
-  if (limits.input) player.emplace(*limits.input, *world_, pointer_);
+  Begin(limits);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  double elapsed = 0;
-  for (long frame = 0; !limits.frames || frame < *limits.frames; ++frame) {
-    for (SDL_Event event; SDL_PollEvent(&event);)
-      if (!Handle(event)) return;
-    if (StopSignal()) break;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = std::min(static_cast<double>(now - last) / frequency, kMaxFrameTime);
-    last = now;
-    if (player) player->Feed(elapsed);
-    elapsed += dt;
-    // Faster than real time, the frame's game time is played in steps no longer than one.
-    for (double left = dt * limits.speed; left > 0; left -= dt) {
-      if (limits.drive && !limits.drive(pointer_)) return;
-      world_->Step(std::min(left, dt));
-    }
-    Present();
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+  for (;;) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (!PlayFrame()) return;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (!vsync_ && spent < kFrameWithoutVsync)
       SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
   }
+}
+
+void GameWindow::Begin(const RunLimits& limits) {
+  limits_ = &limits;
+  player_.reset();
+  if (limits.input) player_.emplace(*limits.input, *world_, pointer_);
+  last_ = SDL_GetPerformanceCounter();
+  elapsed_ = 0;
+  framesPlayed_ = 0;
+}
+
+bool GameWindow::PlayFrame() {
+  const RunLimits& limits = *limits_;
+  if (limits.frames && framesPlayed_ >= *limits.frames) return false;
+  ++framesPlayed_;
+  for (SDL_Event event; SDL_PollEvent(&event);)
+    if (!Handle(event)) return false;
+  if (StopSignal()) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double dt = std::min(
+      static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()),
+      kMaxFrameTime);
+  last_ = now;
+  if (player_) player_->Feed(elapsed_);
+  elapsed_ += dt;
+  // Faster than real time, the frame's game time is played in steps no longer than one.
+  for (double left = dt * limits.speed; left > 0; left -= dt) {
+    if (limits.drive && !limits.drive(pointer_)) return false;
+    world_->Step(std::min(left, dt));
+  }
+  Present();
+  return true;
 }
 
 Vector2 GameWindow::FromWindow(float x, float y) const {
@@ -116,8 +138,12 @@ bool GameWindow::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       world_->store().Flush();
       return false;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      world_->EnterBackground();
+      break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world_->store().Flush();
+      if (LeavesThePlayer(event.window.event)) world_->EnterBackground();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

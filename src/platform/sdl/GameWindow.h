@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/FrontEnd.h"
+#include "platform/sdl/InputPlayer.h"
 #include "platform/sdl/PointerRouter.h"
 #include "platform/sdl/TextPainter.h"
 
@@ -19,7 +21,8 @@ namespace engine::sdl {
 // The game's resizable window: it feeds the pointer, touches and keys to the world, steps the
 // world with the real frame time (held to kMaxFrameTime, so a stall does not throw the avatar
 // across the town) and shows each frame scaled into the window with bars. F11 or Alt+Enter
-// switch fullscreen, F3 outlines the trigger volumes. Losing focus saves at once.
+// switch fullscreen, F3 outlines the trigger volumes. Losing focus, being minimised or hidden,
+// or going to the background saves at once and lets the scene pause.
 class GameWindow {
  public:
   static constexpr double kMaxFrameTime = 0.1;
@@ -34,6 +37,10 @@ class GameWindow {
 
   // Plays until the window is closed, the limits are reached or a stop signal comes.
   void Run(const RunLimits& limits);
+  // The same run a frame at a time, for hosts that call back once per frame (a web page):
+  // Begin, then PlayFrame until it returns false. The limits must outlive the run.
+  void Begin(const RunLimits& limits);
+  bool PlayFrame();
 
  private:
   bool Handle(const SDL_Event& event);  // false to quit
@@ -44,6 +51,11 @@ class GameWindow {
 
   World* world_;
   std::string error_;
+  const RunLimits* limits_ = nullptr;
+  std::optional<InputPlayer> player_;
+  Uint64 last_ = 0;
+  double elapsed_ = 0;
+  long framesPlayed_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   TexturePtr frame_;
