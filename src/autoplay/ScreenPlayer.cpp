@@ -93,24 +93,18 @@ void ScreenPlayer::Observe(const ScreenReading& screen) {
       sawEnding_ = true;
       Progress();
     }
-  if (sawEnding_ && MenuStart(screen)) {
+  if (sawEnding_ && (screen.Button("شروع بازی") || screen.Button("بازی تازه"))) {
     transcript_->Write("== the end: the story is over and the menu is back");
     over_ = true;
   }
 }
 
-// The menu's start reads «ادامه» once a story is saved (the pause panel has no other way on).
-const char* ScreenPlayer::MenuStart(const ScreenReading& screen) {
-  for (const char* label : {"شروع بازی", "ادامه"})
-    if (screen.Button(label)) return label;
-  return nullptr;
-}
-
 void ScreenPlayer::Act(const ScreenReading& screen) {
   if (WatchAdvert(screen) || ReadDialogue(screen)) return;
-  if (const char* start = MenuStart(screen)) {
+  // The menu: a saved game goes on, a new one starts; a paused game resumes.
+  if (screen.Button("ادامه") || screen.Button("شروع بازی")) {
     finger_.Release();
-    Press(screen, {start});
+    Press(screen, {"ادامه", "شروع بازی"});
     return;
   }
   if (AnswerQuestPanel(screen) || ServeAtMarket(screen) || TapHauntedPoint(screen)) return;

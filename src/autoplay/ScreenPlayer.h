@@ -38,7 +38,6 @@ class ScreenPlayer {
  private:
   void Observe(const ScreenReading& screen);
   void Act(const ScreenReading& screen);
-  static const char* MenuStart(const ScreenReading& screen);
   bool Press(const ScreenReading& screen, std::initializer_list<const char*> labels);
   bool TapOn(const DrawnThing& thing);
   bool ReadDialogue(const ScreenReading& screen);
