@@ -11,7 +11,6 @@
 namespace {
 
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
-constexpr engine::Color kBox{0.12f, 0.1f, 0.16f, 0.95f};
 
 engine::Ref<engine::Slider> VolumeRow(const SceneParts& parts, std::string_view label,
                                       std::string_view slider, float y, engine::Transform* root) {
@@ -51,7 +50,7 @@ void BuildTownPause(const SceneParts& parts, GameplayTown& town) {
           pause, &Pause_GamePlay::Pause);
   engine::GameObject& dim = Panel(parts, "pauseBG", {1920, 1080}, {960, 540}, kDim);
   engine::Transform* box =
-      &Panel(parts, "pauseBox", {1000, 640}, {0, 0}, kBox, &dim.transform()).transform();
+      &StyledPanel(parts, "pauseBox", {1000, 640}, {0, 0}, &dim.transform()).transform();
   engine::RtlText& title =
       parts.Widget("pauseTitle", {600, 90}, {0, 230}, box).AddComponent<engine::RtlText>();
   title.SetText(parts.Label("pauseTitle"));
