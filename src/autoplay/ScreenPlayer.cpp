@@ -93,7 +93,7 @@ void ScreenPlayer::Observe(const ScreenReading& screen) {
       sawEnding_ = true;
       Progress();
     }
-  if (sawEnding_ && screen.Button("شروع بازی")) {
+  if (sawEnding_ && (screen.Button("شروع بازی") || screen.Button("بازی تازه"))) {
     transcript_->Write("== the end: the story is over and the menu is back");
     over_ = true;
   }
@@ -101,9 +101,10 @@ void ScreenPlayer::Observe(const ScreenReading& screen) {
 
 void ScreenPlayer::Act(const ScreenReading& screen) {
   if (WatchAdvert(screen) || ReadDialogue(screen)) return;
-  if (screen.Button("شروع بازی")) {
+  // The menu: a saved game goes on, a new one starts; a paused game resumes.
+  if (screen.Button("ادامه") || screen.Button("شروع بازی")) {
     finger_.Release();
-    Press(screen, {"شروع بازی"});
+    Press(screen, {"ادامه", "شروع بازی"});
     return;
   }
   if (AnswerQuestPanel(screen) || ServeAtMarket(screen) || TapHauntedPoint(screen)) return;
