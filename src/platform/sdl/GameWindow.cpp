@@ -91,6 +91,7 @@ void GameWindow::Run(const RunLimits& limits) {
 
 void GameWindow::Begin(const RunLimits& limits) {
   limits_ = &limits;
+  canvas_->RecordInto(limits.record);
   player_.reset();
   if (limits.input) player_.emplace(*limits.input, *world_, pointer_);
   last_ = SDL_GetPerformanceCounter();
