@@ -39,7 +39,10 @@ fail() {
 
 # Starts the autoplay on the saved game; sets pid.
 start() {
+  # Emptied here: a kill that lands before the child opens them must not leave the last run's.
   : >"$work/report"
+  : >"$work/transcript"
+  : >"$work/stderr"
   "$town" --autoplay --headless --seed "$seed" --save "$save" --flush-report "$work/report" \
     >"$work/transcript" 2>"$work/stderr" &
   pid=$!
