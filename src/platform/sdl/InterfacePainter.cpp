@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "platform/sdl/ArtLibrary.h"
+#include "platform/sdl/DrawnFrame.h"
 #include "platform/sdl/InterfaceVisibility.h"
 #include "platform/sdl/PortraitMotion.h"
 #include "platform/sdl/ScreenSpace.h"
@@ -72,6 +73,7 @@ void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held
   const GameObject& go = rect.gameObject();
   if (HiddenByAnimator(go)) return;
   const SDL_Rect box = TargetBox(rect.screenRect(), frame_);
+  if (record_) record_->AddWidget(rect);
   // Mirrored by a negative x scale or by a half turn about the vertical axis.
   const Transform& t = go.transform();
   const bool mirrored = (t.localRotation() * Vector3{1, 0, 0}).x * t.localScale().x < 0;
@@ -108,8 +110,9 @@ void InterfacePainter::DrawPicture(std::string_view name, SDL_Rect box, SDL_Colo
   }
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_RenderCopyEx(renderer_, texture, nullptr, &box, 0, nullptr,
-                   mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  art_->scaled().Copy(texture, {static_cast<float>(box.x), static_cast<float>(box.y),
+                                static_cast<float>(box.w), static_cast<float>(box.h)},
+                      mirrored);
 }
 
 void InterfacePainter::DrawSlider(const Slider& slider, SDL_Rect box) {
