@@ -165,6 +165,10 @@ bool GameWindow::Handle(const SDL_Event& event) {
         pointer_.Move(
             FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
+    case SDL_MOUSEWHEEL:
+      world_->input().Scroll(static_cast<float>(
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
