@@ -34,7 +34,7 @@ void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm)
   engine::Transform* hud = &town.hud->transform();
   // The shop highlight is a glow behind the shop button, so it comes first.
   gm.maghazeHighlight =
-      &Panel(parts, "maghazeHighlight", {340, 150}, {1650, 560}, {1, 0.85f, 0.3f, 0.5f}, hud);
+      &StyledPanel(parts, "maghazeHighlight", {340, 150}, {1650, 560}, hud, "ui/glow");
   engine::Button& goWork = LabelledButton(parts, "goWork_UIBtn", {300, 110}, {1650, 420}, hud);
   OnClick(goWork, gm, &GameManager::FadeAndReloadMarketScene);
   gm.goWork_UIBtn = &goWork.gameObject();
