@@ -21,8 +21,7 @@ engine::GameObject& BuildEndingPage(const SceneParts& parts) {
   engine::Transform* at = &page.transform();
   Picture(parts, "endGame_backdrop", "ui/menu_backdrop", {1920, 1080}, {0, 0}, at);
   engine::Transform* card =
-      &Panel(parts, "endGame_card", {1360, 880}, {0, -10}, {0.08f, 0.07f, 0.2f, 0.86f}, at)
-           .transform();
+      &StyledPanel(parts, "endGame_card", {1360, 880}, {0, -10}, at).transform();
   Caption(parts, "endGame_title", {1200, 150}, {0, 320}, card, 92).color = kGold;
   Caption(parts, "endGamePanel", {600, 90}, {0, 205}, card, 54).color = kMoonlight;
   Caption(parts, "endGame_closing", {1200, 150}, {0, 75}, card, 38).color = kMoonlight;
