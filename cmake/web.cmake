@@ -19,7 +19,7 @@ find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET fribidi harfbuzz)
 # The JSON library is headers only; a copy keeps the host's other headers off the path.
 file(COPY /usr/include/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/json-include)
 add_library(json INTERFACE)
@@ -51,7 +51,7 @@ file(GLOB_RECURSE FRONTEND_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp
 add_library(frontend STATIC ${FRONTEND_SOURCES})
 target_link_libraries(frontend PUBLIC engine SDL2_ttf::SDL2_ttf-static
                       SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static
-                      SDL2::SDL2-static PNG::PNG PkgConfig::FRIBIDI)
+                      SDL2::SDL2-static PNG::PNG PkgConfig::TEXT)
 town_warnings(frontend)
 
 # Voices are spoken into the content before it is packed, as for the desktop.
