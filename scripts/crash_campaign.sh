@@ -6,8 +6,12 @@
 #
 # Each start appends to a report what the game's own open found ("opened Q C": quest index
 # and coins), and around each flush what it writes ("flushing Q C", then "flushed Q C" once
-# the flush returned). A flush is acknowledged by its "flushed" line. After a kill the next
-# start must find the last acknowledged values, or those of the one flush begun after it.
+# it reached the file, or "failed Q C"). A flush is acknowledged by its "flushed" line. After
+# a kill the next start must find the last acknowledged values, or those of the one flush
+# begun after it. It must also have lost no more than the quest being played: the quest it
+# opens is the last one the killed run's transcript reached, or the one before it (completed
+# just now), or the one after it when the run had begun flushing that one and was killed
+# before its transcript caught up.
 # Every round also checks the file with `PRAGMA integrity_check`, that the game's open said
 # nothing (a damaged save would be logged and moved aside) and that no save failed. When a
 # run ends by itself it must have reached the ending; the next round starts a new game.
@@ -43,6 +47,17 @@ start() {
 
 # What the last run left for the next start to find: "acknowledged|begun" pairs "Q C".
 expected="0 0|"
+# The quest the killed run was playing ("" when none), and the one it began flushing last.
+played="" flushed_quest=""
+# The quest the run left off at: as far as its transcript went, and the last flush it began.
+# A run killed before its first step changed nothing: the quest before it still stands.
+note_played() {
+  local quest
+  quest=$(awk '/^== quest / { q = $3 } END { sub(":", "", q); print q }' "$work/transcript")
+  [[ -z $quest ]] && return
+  played=$quest
+  flushed_quest=$(awk '$1 == "flushing" { q = $2 } END { print q }' "$work/report")
+}
 # Checks the run just ended against what the one before it left, and works out what it left.
 check_run() {
   local first acknowledged begun
@@ -55,11 +70,17 @@ check_run() {
       fail "the game opened \"$found\", not the acknowledged \"${expected%|*}\"" \
         "or the begun \"${expected#*|}\""
     fi
+    local quest=${found% *}
+    if [[ -n $played ]] && ((quest != played && quest != played - 1)) &&
+      ! ((quest == played + 1 && quest == flushed_quest)); then
+      fail "the game opened quest $quest; the killed run was playing quest $played"
+    fi
     acknowledged=$found begun=""
     while read -r what q c; do
       case $what in
         flushing) begun="$q $c" ;;
         flushed) acknowledged="$q $c" begun="" ;;
+        failed) begun="" ;;
       esac
     done <"$work/report"
     expected="$acknowledged|$begun"
@@ -120,6 +141,7 @@ for ((round = 1; round <= rounds; ++round)); do
   { wait "$pid"; } 2>/dev/null || status=$?  # the shell would announce the kill
   check_run
   if ((status == 137)); then
+    note_played
     kills=$((kills + 1))
     last=$(tail -n 1 "$work/report")
     # Where the story stood: the quest of the open or of the last flush begun.
@@ -135,6 +157,7 @@ for ((round = 1; round <= rounds; ++round)); do
     fi
     if [[ $last == flushing* ]]; then inside=$((inside + 1)); fi
   else
+    played="" flushed_quest=""
     check_ending $status
     endings=$((endings + 1))
     new_game
@@ -150,7 +173,7 @@ check_ending $status
 endings=$((endings + 1))
 elapsed=$((($(now_ms) - t0) / 1000))
 echo "crash campaign: $rounds rounds, $kills kills: 0 unreadable stores, 0 lost" \
-  "acknowledged flushes; $endings stories reached the ending (one story took" \
+  "acknowledged flushes, never more than the quest being played lost; $endings stories reached the ending (one story took" \
   "${story_ms} ms); kills inside a flush: $inside; before the store opened: $early," \
   "at quests 0-4: $opening, 5-$((quests - 6)): $middle, $((quests - 5))-$quests: $late;" \
   "${elapsed} s"

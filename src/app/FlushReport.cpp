@@ -62,8 +62,9 @@ bool FlushReport::HasKey(std::string_view key) const {
   return store_->HasKey(key);
 }
 
-void FlushReport::Flush() {
+bool FlushReport::Flush() {
   Report("flushing");
-  store_->Flush();
-  Report("flushed");
+  const bool flushed = store_->Flush();
+  Report(flushed ? "flushed" : "failed");
+  return flushed;
 }

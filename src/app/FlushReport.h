@@ -8,9 +8,9 @@
 
 // Passes every call to the game's store and tells a watcher outside the process what the
 // store holds: "opened Q C" once, for what the open found, then "flushing Q C" before each
-// flush and "flushed Q C" once it returned (Q the quest index, C the coins). A flush writes
-// every pending value, so after "flushed" the file holds Q and C unless the store logged an
-// error. Each line is one write(2), so a killed game leaves every line it reached.
+// flush and, once it returned, "flushed Q C" when every pending value reached the file (Q
+// the quest index, C the coins) or "failed Q C" when the file kept what it held before.
+// Each line is one write(2), so a killed game leaves every line it reached.
 class FlushReport : public engine::Store {
  public:
   // Takes store and reports on it to file; or null, leaving store where it is, with the
@@ -29,7 +29,7 @@ class FlushReport : public engine::Store {
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
-  void Flush() override;
+  bool Flush() override;
 
  private:
   FlushReport(int fd, std::unique_ptr<engine::Store> store);

@@ -82,6 +82,12 @@ bool Autoplay::EmptyACircle() {
 }
 
 bool Autoplay::HandlePanels() {
+  // The window lost focus and the town paused: a player taps resume.
+  if (world_->Find("pauseBG")) {
+    finger_.Release();
+    PressShown({"resumeButton"});
+    return true;
+  }
   const New_QuestManager& quests = *New_QuestManager::Instance;
   const GameManager& gm = *GameManager::Instance;
   if (quests.questPanel && quests.questPanel->gameObject().activeInHierarchy()) {

@@ -68,8 +68,11 @@ engine::Sequence AberMovement::Sway() {
 
 engine::Sequence AberMovement::MoveLateral(float goal) {
   const float start = lateralOffset_;
-  for (float elapsed = 0; elapsed < lateralMoveDuration; elapsed += world().deltaTime()) {
+  // The frame that set an offset is the one counted, not the next one, so uneven frames
+  // keep the sway's pace.
+  for (float elapsed = 0; elapsed < lateralMoveDuration;) {
     lateralOffset_ = start + (goal - start) * std::clamp(elapsed / lateralMoveDuration, 0.f, 1.f);
+    elapsed += world().deltaTime();
     co_await engine::NextFrame();
   }
   lateralOffset_ = goal;

@@ -57,7 +57,8 @@ void Gameplay_Capacity::DisappearFulls() {
   if (!circle || !circle->activeSelf()) return;
   circle->SetActive(false);
   ++currentIndex;
-  if (CoinManager::Instance) CoinManager::Instance->ChangeCoins(kCoinsPerCircle);
+  // Earned coins are saved at once: a kill right after must not take them back.
+  if (CoinManager::Instance) CoinManager::Instance->IncreaseCoin(kCoinsPerCircle);
   if (GameplayManager::Instance) Play(GameplayManager::Instance->Coin_AS);
   StartSequence(CoinEffect());
   if (currentIndex == kDialogueCircle && !dialogueTriggered) PlayWorkDialogue();

@@ -22,7 +22,7 @@ void SetIncompletePanelShown(bool shown) {
 }
 
 // A reward may arrive in a scene without a coin counter; the balance still changes.
-void ChangeBalance(engine::Store& store, int32_t amount) {
+void ChangeBalance(engine::Store& store, int64_t amount) {
   if (CoinManager::Instance)
     CoinManager::Instance->ChangeCoins(amount);
   else
@@ -116,11 +116,13 @@ void New_InGameAds::OnReward() {
   rewardedSinceShow_ = true;
   world().log().Info("onRewardedAd rewarded");
   ShowAdsPurchase* payment = ShowAdsPurchase::Instance;
-  if (payment && payment->isAdsFinished) {
+  if (payment && payment->ArmedForCurrentQuest()) {
     payment->isAdsFinished = false;
     PayArmedQuest();
   } else {
+    // Coins the player earned must survive a kill right after.
     ChangeBalance(world().store(), rewardAmount);
+    world().store().Flush();
     SetIncompletePanelShown(false);
   }
   Request_Rewarded();
@@ -129,7 +131,7 @@ void New_InGameAds::OnReward() {
 void New_InGameAds::PayArmedQuest() {
   New_QuestManager* quests = New_QuestManager::Instance;
   const New_QuestData* quest = quests ? quests->currentQuest : nullptr;
-  if (quest) ChangeBalance(world().store(), -quest->coinAfter_ADS);
+  if (quest) ChangeBalance(world().store(), -int64_t{quest->coinAfter_ADS});
   if (GameManager* town = GameManager::Instance) {
     if (town->acceptQuest_AudioSource) town->acceptQuest_AudioSource->Play();
     SetShown(town->adsCoin, true);

@@ -47,8 +47,9 @@ void Shagerd_M::SetOffers(const ShagerdOffers& offers) {
 }
 
 // Without a saved clock it starts now and is not saved until the first collection. A saved
-// clock that cannot be read, or that lies ahead of the device's clock (the clock was moved
-// back), restarts now and is saved so: never a crash, never a payment for time not waited.
+// clock that cannot be read, lies before the clock's epoch (its elapsed time would overflow)
+// or ahead of the device's clock (the clock was moved back), restarts now and is saved so at
+// once: never a crash, never a payment for time not waited.
 void Shagerd_M::LoadTimerStart() {
   engine::Store& store = world().store();
   const int64_t now = world().clock().NowTicks();
@@ -56,13 +57,14 @@ void Shagerd_M::LoadTimerStart() {
   if (!store.HasKey(PREF_TIMER_START)) return;
   const std::string saved = store.GetString(PREF_TIMER_START);
   int64_t ticks = 0;
-  if (ParseTicks(saved, ticks) && ticks <= now) {
+  if (ParseTicks(saved, ticks) && ticks >= 0 && ticks <= now) {
     timerStart = ticks;
     return;
   }
   world().log().Warning("[Shagerd_M] Saved clock \"" + saved + "\" is unreadable or ahead of " +
                         "the device's clock; the apprentice's clock restarts now.");
   store.SetString(PREF_TIMER_START, std::to_string(now));
+  store.Flush();
 }
 
 // Without a stored type the apprentice is none; the cap and the collected amount stay.

@@ -23,7 +23,15 @@ void ShowAdsPurchase::ClickPurchaseAdsButton() {
     return;
   }
   isAdsFinished = true;
+  armedQuestIndex_ = quests->currentQuestIndex();
   ShowPaymentAdvert();
+}
+
+bool ShowAdsPurchase::ArmedForCurrentQuest() {
+  const New_QuestManager* quests = New_QuestManager::Instance;
+  if (isAdsFinished && (!quests || quests->currentQuestIndex() != armedQuestIndex_))
+    isAdsFinished = false;
+  return isAdsFinished;
 }
 
 void ShowAdsPurchase::ShowPaymentAdvert() {

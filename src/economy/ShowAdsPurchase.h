@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Component.h"
 
 // The quest panel's advert payment: a watched advert pays the quest's advert price.
@@ -11,6 +13,9 @@ class ShowAdsPurchase : public engine::Component {
   bool isAdsFinished = false;
 
   void ClickPurchaseAdsButton();
+  // Whether the payment is armed for the quest being played; one armed for a quest since
+  // completed another way (paid with coins, say) is disarmed here.
+  bool ArmedForCurrentQuest();
   // Shows an advert for the armed payment; when none can be shown the payment is disarmed,
   // so that a later advert started elsewhere cannot pay a quest without a balance test.
   void ShowPaymentAdvert();
@@ -18,4 +23,7 @@ class ShowAdsPurchase : public engine::Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  int32_t armedQuestIndex_ = -1;
 };

@@ -5,6 +5,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/PersianDigits.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -19,8 +20,9 @@ void Cashier::Start() {
   Refresh();
 }
 
+// Authored prices are unbounded: a check stops at the 32-bit edge instead of wrapping round.
 void Cashier::Add(int32_t amount) {
-  balance += amount;
+  balance = engine::AddSaturated(balance, amount);
   StartCount();
 }
 
@@ -53,7 +55,8 @@ void Cashier::Update() {
     visualBalance = balance;
     isLerp = false;
   } else {
-    visualBalance = startLerp + RoundToEven(static_cast<double>(balance - startLerp) * lf);
+    // The whole shown amount is rounded, so a count up and a count down meet the same digits.
+    visualBalance = RoundToEven(startLerp + (static_cast<double>(balance) - startLerp) * lf);
   }
   Refresh();
 }

@@ -11,6 +11,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Math.h"
 #include "platform/PersianDigits.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -25,9 +26,13 @@ void Core::Awake() {
 
 void Core::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  world().enteredBackground.Unsubscribe(backgroundSubscription_);
 }
 
 void Core::Start() {
+  backgroundSubscription_ = world().enteredBackground.Subscribe([self = engine::Ref<Core>(this)] {
+    if (self) self->PauseForBackground();
+  });
   StartSequence(Tutorial());
   for (std::size_t i = 0; i < Categories.size(); ++i) {
     const CategoryBase& c = Categories[i];
@@ -84,7 +89,7 @@ void Core::OnCustmerFull() {
 }
 
 void Core::OnDoneCheck(int32_t amount) {
-  coin += amount;
+  coin = engine::AddSaturated(coin, amount);
   RefrehsCoin();
   Play(_cashierSfx);
   if (m_cashier) m_cashier->SetActivity(false);

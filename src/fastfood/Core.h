@@ -72,10 +72,14 @@ class Core : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The device took the game away: a running day pauses, as the pause button would.
+  void PauseForBackground();
   engine::Sequence Tutorial();
   engine::Sequence FadeTo(std::string_view scene);
   static void Play(const engine::Ref<engine::AudioSource>& source);
   static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
+
+  int backgroundSubscription_ = 0;
 };
 
 }  // namespace FastFood

@@ -14,6 +14,11 @@ void Core::OnPauseClick() {
   SetShown(m_pausePage, true);
 }
 
+// The tutorial and the pause page already hold the day still.
+void Core::PauseForBackground() {
+  if (!isOver && world().timeScale() > 0) OnPauseClick();
+}
+
 void Core::OnResome() {
   world().SetTimeScale(1);
   SetShown(m_pausePage, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/StoredSetting.h"
 #include "platform/AudioMixer.h"
 #include "platform/World.h"
 
@@ -13,12 +14,14 @@ float AudioManager::ToDecibels(float volume) {
   return 20 * std::log10(volume);
 }
 
+// An odd saved volume (not a number, outside 0..1) would play silent or too loud until the
+// volume panel first clamps it, so it is dropped here, once.
 void AudioManager::Awake() {
   Instance = this;
-  if (!mixer) return;
-  const engine::Store& store = world().store();
-  for (const char* key : {Music_Key, SFXAndDialogs_Key})
-    mixer->SetFloat(key, ToDecibels(store.GetFloat(key, 1.0f)));
+  for (const char* key : {Music_Key, SFXAndDialogs_Key}) {
+    const float volume = CheckStoredSetting(world().store(), world().log(), key, 0.0f, 1.0f, 1.0f);
+    if (mixer) mixer->SetFloat(key, ToDecibels(volume));
+  }
 }
 
 void AudioManager::OnDestroy() {

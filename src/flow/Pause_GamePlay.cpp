@@ -3,6 +3,17 @@
 #include "flow/SceneNames.h"
 #include "platform/World.h"
 
+void Pause_GamePlay::OnEnable() {
+  backgroundSubscription_ =
+      world().enteredBackground.Subscribe([self = engine::Ref<Pause_GamePlay>(this)] {
+        if (self && !(self->pauseBG && self->pauseBG->activeSelf())) self->Pause();
+      });
+}
+
+void Pause_GamePlay::OnDisable() {
+  world().enteredBackground.Unsubscribe(backgroundSubscription_);
+}
+
 void Pause_GamePlay::Pause() {
   if (pauseBG) pauseBG->SetActive(true);
   world().SetTimeScale(0);
@@ -15,7 +26,8 @@ void Pause_GamePlay::Resume() {
 }
 
 void Pause_GamePlay::BackToMenu() {
-  StartSequence(LoadMenuLater());
+  if (!leaving_) StartSequence(LoadMenuLater());
+  leaving_ = true;
   world().SetTimeScale(1);
 }
 

@@ -41,12 +41,14 @@ bool CachedStore::HasKey(std::string_view key) const {
   return values_.count(key) != 0;
 }
 
-void CachedStore::Flush() {
-  if (pending_.empty()) return;
+bool CachedStore::Flush() {
+  if (pending_.empty()) return true;
   std::vector<StoreEntry> changes;
   changes.reserve(pending_.size());
   for (const std::string& key : pending_) changes.push_back({key, &values_.find(key)->second});
-  if (Persist(changes)) pending_.clear();
+  if (!Persist(changes)) return false;
+  pending_.clear();
+  return true;
 }
 
 void CachedStore::Load(std::string key, StoreValue value) {

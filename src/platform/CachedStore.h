@@ -32,7 +32,7 @@ class CachedStore : public Store {
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
-  void Flush() override;
+  bool Flush() override;
 
  protected:
   // Writes all changes or none; false keeps them pending, so the next flush tries again.

@@ -8,7 +8,8 @@ namespace engine {
 
 // The saved state store: one persistent map from key to a 32-bit integer, a 32-bit float or a
 // text. A write is visible to every later read at once; Flush() writes every pending change
-// to storage. Each key holds one type: reading it as another type yields the fallback.
+// to storage and says whether all of them are there now. Each key holds one type: reading it
+// as another type yields the fallback.
 class Store {
  public:
   virtual ~Store() = default;
@@ -20,7 +21,7 @@ class Store {
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
-  virtual void Flush() = 0;
+  virtual bool Flush() = 0;
 };
 
 }  // namespace engine

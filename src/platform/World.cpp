@@ -27,6 +27,11 @@ World::~World() {
   for (Scene* scene : allScenes()) UnloadNow(*scene);
 }
 
+void World::EnterBackground() {
+  services_.store.Flush();
+  enteredBackground.Invoke();
+}
+
 void World::Step(double dt) {
   ++frame_;
   inStep_ = true;

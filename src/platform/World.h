@@ -121,6 +121,12 @@ class World {
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
 
+  // The device took the game away (focus lost, minimised, hidden, sent to the background),
+  // perhaps never to give it back: what was played is flushed, then `enteredBackground` is
+  // raised so that a scene can pause.
+  void EnterBackground();
+  Event<> enteredBackground;
+
   Store& store() const { return services_.store; }
   Log& log() const { return services_.log; }
   AudioBackend& audio() const { return services_.audio; }

@@ -64,9 +64,11 @@ engine::Sequence New_DialogueTrigger::WaitUntilRingingIsFinished() {
   gameObject().SetActive(false);
   if (New_QuestManager* quests = New_QuestManager::Instance)
     quests->SetCurrentQuestIndex(engine::AddSaturated(quests->currentQuestIndex(), 1));
-  PlayDialogues(triggerDialogues, [] {
+  PlayDialogues(triggerDialogues, [store = &world().store()] {
     CompleteQuest();
     AdvanceTriggerIndex();
+    // The quest saved itself as it was set up; the trigger index it moved on goes with it.
+    store->Flush();
     UnlockPlayer();
     ReleaseCharacters();
   });

@@ -114,7 +114,14 @@ std::function<void()> New_QuestManager::Later(void (New_QuestManager::*step)()) 
   };
 }
 
+// A quest just completed and the next one set up reach the disk together, with whatever else
+// is pending (flags, coins): a kill then costs at most the quest being played.
 void New_QuestManager::StartQuest() {
+  SetUpQuestAtIndex();
+  world().store().Flush();
+}
+
+void New_QuestManager::SetUpQuestAtIndex() {
   SetQuestArrowsShown(true);
   world().log().Info("CurrentQuestIndex_Start = " + LogText(currentQuestIndex()));
   world().log().Info("quests.Count  = " + LogText(QuestCount()));
@@ -124,7 +131,6 @@ void New_QuestManager::StartQuest() {
     if (world().store().GetInt(kEndGameVisitedKey, 0) == 0) {
       StartSequence(EndGame());
       world().store().SetInt(kEndGameVisitedKey, 1);
-      world().store().Flush();
     }
   }
   DressTownForIndex();

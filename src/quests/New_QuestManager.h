@@ -90,6 +90,7 @@ class New_QuestManager : public engine::Component {
   bool IndexInRange(int32_t index) const;
   // A step of this manager as a callback that does nothing once the manager is gone.
   std::function<void()> Later(void (New_QuestManager::*step)());
+  void SetUpQuestAtIndex();
   void DressTownForIndex();
   void AdjustIndexOnResume();
   void StopEarlierFollowers();

@@ -40,6 +40,9 @@ void ShowTownCamera() {
 engine::Sequence New_QuestManager::EndGame() {
   // The haunted house's interior runs this on its own manager: hold the world, not this.
   engine::World& game = world();
+  // The story's last steps (the house's taps) are saved before the menu: a kill there must
+  // not replay the house.
+  game.store().Flush();
   SetTownObjectShown(&GameManager::endGamePanel, true);
   co_await engine::Wait(kEndGameSeconds);
   game.LoadScene(scenes::kMenu);

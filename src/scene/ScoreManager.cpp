@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/Math.h"
 #include "platform/World.h"
 #include "scene/SceneText.h"
 
@@ -16,13 +17,14 @@ void ScoreManager::Start() {
   Show();
 }
 
+// A saved score may sit at any value: it stops at the 32-bit edges, as coins do.
 void ScoreManager::AddScore() {
-  score += RoundedReward(world().random().Range(50, 101));
+  score = engine::AddSaturated(score, RoundedReward(world().random().Range(50, 101)));
   ShowAndSave();
 }
 
 void ScoreManager::DecreaseScore(int32_t amount) {
-  score -= amount;
+  score = engine::AddSaturated(score, -int64_t{amount});
   ShowAndSave();
 }
 

@@ -10,6 +10,9 @@ void HomeAal_ClickablePoint::OnTapped() {
     quests->currentQuest = next >= 0 && static_cast<size_t>(next) < quests->quests.size()
                                ? quests->quests[next]
                                : nullptr;
+    // Each room is a quest the town can resume at: a kill must not send the player back
+    // through the rooms already seen.
+    quests->world().store().Flush();
   }
   if (Aal_HomeManager::Instance) Aal_HomeManager::Instance->OnNextButtonClicked();
 }

@@ -39,6 +39,38 @@ TEST(FlushReport, SaysWhatTheOpenFoundAndWhatEachFlushWrote) {
   fs::remove(file);
 }
 
+// A store whose file is locked by someone else: flushes fail until it is let go.
+class LockedStore : public engine::MemoryStore {
+ public:
+  bool locked = true;
+
+ protected:
+  bool Persist(const std::vector<engine::StoreEntry>& changes) override {
+    return !locked && MemoryStore::Persist(changes);
+  }
+};
+
+// The campaign trusts every "flushed" line: one after a failed flush would make it expect
+// values the file never got.
+TEST(FlushReport, ReportsOnlyWhatReachedTheFileAndSaysWhenAFlushFailed) {
+  const fs::path file = fs::temp_directory_path() / ("town-failed-" + std::to_string(getpid()));
+  fs::remove(file);
+  auto locked = std::make_unique<LockedStore>();
+  LockedStore& lockedStore = *locked;
+  std::unique_ptr<engine::Store> store = std::move(locked);
+  std::string error;
+  std::unique_ptr<FlushReport> report = FlushReport::Open(file, store, error);
+  ASSERT_TRUE(report) << error;
+  report->SetInt("currentQuestIndex", 6);
+  EXPECT_FALSE(report->Flush());
+  EXPECT_EQ(lockedStore.disk()->values.count("currentQuestIndex"), 0u);
+  lockedStore.locked = false;
+  EXPECT_TRUE(report->Flush());
+  EXPECT_EQ(Read(file), "opened 0 0\nflushing 6 0\nfailed 6 0\nflushing 6 0\nflushed 6 0\n");
+  report.reset();
+  fs::remove(file);
+}
+
 TEST(FlushReport, AFileThatCannotBeOpenedLeavesTheStoreWithTheGame) {
   std::unique_ptr<engine::Store> store = std::make_unique<engine::MemoryStore>();
   std::string error;

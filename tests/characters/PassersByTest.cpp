@@ -17,7 +17,7 @@ namespace {
 
 // One passer-by on its own path in an empty scene, started.
 struct Walker {
-  Walker(Vector3 from, Vector3 to, float startYaw = 0) {
+  Walker(Vector3 from, Vector3 to, float startYaw = 0, double startFrame = TestWorld::kFrame) {
     t.world.RegisterScene("Street", [&](engine::Scene& scene) {
       engine::GameObject& go = scene.CreateObject("walker");
       go.transform().SetRotation(engine::Quaternion::Euler(0, startYaw, 0));
@@ -27,7 +27,8 @@ struct Walker {
       a->animator = &go.AddComponent<engine::Animator>();
     });
     t.world.LoadScene("Street");
-    t.Step(2);  // built, then started
+    t.Step();               // built
+    t.Step(1, startFrame);  // started
   }
   float yaw() const { return a->transform().eulerAngles().y; }
   // Steps until the passer-by heads the other way; false if it never does.
@@ -81,6 +82,16 @@ TEST(PasserBy, SwaysAcrossItsPathOnly) {
   EXPECT_NEAR(lowest, -0.5f, 0.01f);
   EXPECT_NEAR(widest, 0.5f, 0.01f);
   EXPECT_TRUE(w.a->animator->GetBool("walk"));
+}
+
+// Each step of the sway counts the frame in which its offset was set, so uneven frames keep
+// its pace: after a long frame the next offset has gone on by that frame.
+TEST(PasserBy, TheSwayCountsTheFrameInWhichEachOffsetWasSet) {
+  Walker w({0, 0, 0}, {10, 0, 0}, 0, 0.25);
+  EXPECT_EQ(w.a->lateralOffset(), 0);
+  w.t.Step();
+  const float expected = w.a->lateralDistance * 0.25f / w.a->lateralMoveDuration;
+  EXPECT_NEAR(w.a->lateralOffset(), expected, 1e-5);
 }
 
 TEST(PasserBy, WithBothEndsTogetherItTurnsEveryFrameInPlace) {

@@ -74,6 +74,8 @@ TEST(Adverts, AStoryAdvertPaysExactly500AndLeavesNoIncompletePanelWhateverTheOrd
     EXPECT_EQ(t.adverts.shownAdverts(), std::vector<std::string>{"ad-1"});
     town.Watch(rewardFirst);
     EXPECT_EQ(t.coins(), 1500);
+    EXPECT_EQ(t.store.disk()->values.at("Coins"), engine::StoreValue(1500))
+        << "earned coins survive a kill right after";
     EXPECT_FALSE(town.incompleteShown());
     EXPECT_EQ(t.questIndex(), 5);
     EXPECT_TRUE(t.log.Contains("onRewardedAd close: Completed"));
@@ -140,6 +142,44 @@ TEST(Adverts, ClosingEarlyShowsThePanelAndShowingAgainFinishesTheArmedPayment) {
   EXPECT_FALSE(town.incompleteShown());
   EXPECT_EQ(t.coins(), 1000 - price);
   EXPECT_EQ(t.questIndex(), kPricedQuest + 1);
+}
+
+// An armed payment belongs to its quest: skipped, then paid for with coins, it must not let
+// the next advert complete the next quest without paying its 500.
+TEST(Adverts, APaymentForAQuestPaidWithCoinsInsteadLeavesTheNextAdvertItsReward) {
+  constexpr int kQuest = 9;
+  EconomyTown t;
+  AdvertTown town(t, kQuest);
+  const int price = New_QuestManager::Instance->currentQuest->coinRequirement;
+  ASSERT_TRUE(town.PayWithAdvert());
+  t.adverts.Impression();
+  t.adverts.Close(AdvertCompletion::Skipped);
+  t.Step();
+  ASSERT_TRUE(town.incompleteShown());
+  ASSERT_TRUE(EconomyTown::Press(t.world.Find("closeAdsPanelButton")));
+  New_QuestManager::Instance->questPanel->InitializeQuestPanel();
+  ASSERT_TRUE(EconomyTown::Press(t.world.Find("acceptButton")));
+  for (int tap = 0; tap < 60 && t.questIndex() == kQuest; ++tap) t.Tap();
+  ASSERT_EQ(t.questIndex(), kQuest + 1);
+  EXPECT_EQ(t.coins(), 1000 - price);
+  t.adverts.Load("ad-2");
+  t.Step();
+  ASSERT_TRUE(AdsManager::Instance->ShowAds());  // the shop's "watch an advert for 500"
+  town.Watch(true);
+  EXPECT_EQ(t.questIndex(), kQuest + 1);
+  EXPECT_EQ(t.coins(), 1000 - price + 500);
+  EXPECT_FALSE(town.armed());
+}
+
+// An advert price at the bottom of the 32-bit range is negated through 64 bits: the balance
+// stops at the top instead of wrapping round.
+TEST(Adverts, TheLowestAdvertPriceIsPaidThrough64Bits) {
+  EconomyTown t;
+  AdvertTown town(t);
+  ASSERT_TRUE(town.PayWithAdvert());
+  const_cast<New_QuestData*>(New_QuestManager::Instance->currentQuest)->coinAfter_ADS = INT32_MIN;
+  town.Watch(true);
+  EXPECT_EQ(t.coins(), INT32_MAX);
 }
 
 TEST(Adverts, AFailedShowKeepsThePaymentArmedAndShowsThePanel) {

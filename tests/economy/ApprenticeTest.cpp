@@ -130,14 +130,16 @@ TEST(Apprentice, WithoutASavedClockEachVisitStartsItAgain) {
   EXPECT_FALSE(t.store.HasKey(Shagerd_M::PREF_TIMER_START));
 }
 
-// A clock that cannot be read, or that lies ahead of the device's (moved back), restarts now
-// and is saved so: the apprentice then earns from now on, as after a collection.
+// A clock that cannot be read, lies before the epoch (the elapsed time would overflow) or
+// ahead of the device's (moved back), restarts now and is saved so at once: the apprentice
+// then earns from now on, as after a collection, and a kill does not bring the old one back.
 TEST(Apprentice, AnUnreadableOrFutureClockRestartsNow) {
   const engine::FakeClock reference;
   const std::string future = std::to_string(reference.NowTicks() + 86400LL * 10'000'000);
   for (const std::string& saved :
        {std::string("abc"), std::string(""), std::string("12x"), std::string(" 5"),
-        std::string("99999999999999999999999"), future}) {
+        std::string("99999999999999999999999"), std::string("-9223372036854775808"),
+        std::string("-1"), future}) {
     SCOPED_TRACE(saved);
     EconomyTown t;
     t.store.SetString("FakeShagerd_TimerStartTicks", saved);
@@ -145,7 +147,8 @@ TEST(Apprentice, AnUnreadableOrFutureClockRestartsNow) {
     town.PressButton();
     EXPECT_EQ(town.offer(), "۱");
     EXPECT_TRUE(t.log.Contains("[Shagerd_M] Elapsed = 0.0 sec"));
-    EXPECT_EQ(t.store.GetString("FakeShagerd_TimerStartTicks"), std::to_string(t.clock.NowTicks()));
+    EXPECT_EQ(t.store.disk()->values.at("FakeShagerd_TimerStartTicks"),
+              engine::StoreValue(std::to_string(t.clock.NowTicks())));
     ASSERT_TRUE(EconomyTown::Press(t.world.Find("closeShagerdButton")));
     t.clock.Advance(301);
     town.PressButton();

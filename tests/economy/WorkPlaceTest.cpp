@@ -59,7 +59,11 @@ TEST(WorkPlace, EachEmptiedCirclePays20InOrderAndARefillStartsAgainAtTheFirst) {
   EXPECT_EQ(t.coins(), 1000);
   ASSERT_TRUE(town.Refill());
   EXPECT_EQ(town.shownCircles(), 5);
-  for (int i = 0; i < 7; ++i) town.Deliver();
+  for (int i = 0; i < 7; ++i) {
+    town.Deliver();
+    EXPECT_EQ(t.store.disk()->values.at("Coins"), engine::StoreValue(t.coins()))
+        << "earned coins survive a kill right after";
+  }
   EXPECT_EQ(t.coins(), 1100);
   EXPECT_EQ(town.shownCircles(), 0);
   EXPECT_TRUE(GameplayManager::Instance->Coin_AS->isPlaying());

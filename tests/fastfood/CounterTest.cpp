@@ -7,6 +7,7 @@
 #include "fastfood/Customers.h"
 #include "fastfood/Market.h"
 #include "platform/Button.h"
+#include "platform/PersianDigits.h"
 #include "platform/Unicode.h"
 
 namespace {
@@ -65,6 +66,49 @@ TEST(MarketCounter, CountsEachPriceUpInHalfASecondAndBanksTheCheck) {
   EXPECT_EQ(m.core().coin, 155);
   m.RunFor(0.5);
   EXPECT_EQ(m.Shown("m_balanceText"), "۰۰۰۰۰۰");
+}
+
+// Halfway through a count the till shows the whole amount rounded, halves to even: rounding
+// only the step would show 000003 for 1 -> 4 and 000077 for 155 -> 0.
+TEST(MarketCounter, HalfwayThroughACountShowsTheWholeAmountRoundedHalvesToEven) {
+  struct Case {
+    int32_t shown;
+    int32_t add;  // 0: the check is banked
+    const char* halfway;
+  };
+  for (const Case& c : {Case{1, 1, "000002"}, Case{1, 3, "000002"}, Case{155, 0, "000078"},
+                        Case{10, 5, "000012"}, Case{0, 7, "000004"}}) {
+    SCOPED_TRACE(c.halfway);
+    Market m;
+    m.SetVisited();
+    m.OpenMarket();
+    m.Step();
+    FastFood::Cashier& till = m.cashier();
+    till.balance = till.visualBalance = c.shown;
+    c.add ? till.Add(c.add) : till.Clear();
+    m.Step(1, FastFood::Cashier::kCountSeconds / 2);
+    EXPECT_EQ(m.Shown("m_balanceText"), engine::PersianDigits(c.halfway));
+  }
+}
+
+// Authored prices have no bound: the till and the day's takings stop at the 32-bit edge.
+TEST(MarketCounter, TheTillAndTheTakingsStopAtTheLargestAmount) {
+  Market m;
+  m.SetVisited();
+  m.OpenMarket();
+  m.Step();
+  FastFood::Cashier& till = m.cashier();
+  till.Add(INT32_MAX);
+  till.Add(INT32_MAX);
+  EXPECT_EQ(till.balance, INT32_MAX);
+  m.RunFor(0.2);
+  EXPECT_EQ(m.Shown("m_balanceText").find('-'), std::string::npos)
+      << "the count never wraps round either";
+  till.Clear();
+  till.Add(INT32_MAX);
+  till.Clear();
+  EXPECT_EQ(m.core().coin, INT32_MAX);
+  EXPECT_EQ(m.Shown("m_coinText"), engine::PersianNumber(INT32_MAX));
 }
 
 TEST(MarketCounter, ShowsSixDigitsAndEveryDigitBeyond) {

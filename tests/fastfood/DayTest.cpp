@@ -118,6 +118,31 @@ TEST(MarketDay, RestartFromThePausePageFadesIntoAFreshDayWithoutPaying) {
   EXPECT_EQ(m.store.GetInt("Coins"), Market::kCoins);
 }
 
+// Sent to the background, a running day pauses until the player resumes it; a day that is
+// over, or already held still, is left as it is.
+TEST(MarketDay, GoingToTheBackgroundPausesARunningDayOnly) {
+  Market m;
+  m.SetVisited();
+  m.OpenMarket();
+  m.RunFor(1);
+  m.world.EnterBackground();
+  EXPECT_TRUE(m.Showing("m_pausePage"));
+  const float left = m.core().timer;
+  m.RunFor(3);
+  EXPECT_EQ(m.core().timer, left);
+  m.TapOn("resumeButton");
+  EXPECT_FALSE(m.Showing("m_pausePage"));
+  m.RunFor(1);
+  EXPECT_LT(m.core().timer, left);
+
+  m.core().timer = 0.01f;
+  m.RunFor(0.1);
+  ASSERT_TRUE(m.core().isOver);
+  m.world.EnterBackground();
+  EXPECT_FALSE(m.Showing("m_pausePage"));
+  EXPECT_EQ(m.world.timeScale(), 1);
+}
+
 TEST(MarketDay, GoingBackFromTheEndOfTheDayPaysNoMore) {
   Market m;
   m.SetVisited();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "fastfood/AudioPart.h"
 #include "fastfood/Core.h"
 #include "fastfood/Market.h"
 #include "fastfood/RoundToEven.h"
+#include "platform/PersianDigits.h"
 #include "platform/SeededRandom.h"
 
 namespace {
@@ -28,6 +30,12 @@ TEST(MarketTimer, ShowsTheTimeLeftRoundedHalvesToEven) {
   }
   EXPECT_EQ(FastFood::RoundToEven(-0.5), 0);
   EXPECT_EQ(FastFood::RoundToEven(-1.5), -2);
+  // An authored day far longer than 32 bits of seconds shows the largest number, not garbage.
+  m.core().timer = 1e10f;
+  m.core().RefrehsTimer();
+  EXPECT_EQ(m.Shown("m_timerText"), engine::PersianNumber(INT32_MAX));
+  EXPECT_EQ(FastFood::RoundToEven(-1e10), INT32_MIN);
+  EXPECT_EQ(FastFood::RoundToEven(std::nan("")), 0);
 }
 
 TEST(CustomerVoice, AClipIsNeverTheOnePlayedLastWhileAnotherCanBeDrawn) {

@@ -65,6 +65,40 @@ TEST(Pause, BackToMenuFromThePauseArrivesAfterTwoSecondsAtNormalSpeed) {
   EXPECT_EQ(town.world.timeScale(), 1);
 }
 
+// A phone takes the game away without warning: what was played is saved at once, the town
+// pauses, and only the player's tap on resume brings it back.
+TEST(Pause, GoingToTheBackgroundSavesAndPausesUntilThePlayerResumes) {
+  Town town;
+  town.OpenTownAt(5);
+  town.store.SetInt("Coins", 777);
+  town.world.EnterBackground();
+  EXPECT_EQ(town.store.disk()->values.at("Coins"), engine::StoreValue(777));
+  EXPECT_TRUE(Object(town, "pauseBG").activeSelf());
+  EXPECT_EQ(town.world.timeScale(), 0);
+  town.world.EnterBackground();  // focus lost, then minimised: still one pause
+  town.RunFor(5);
+  EXPECT_EQ(town.world.timeScale(), 0);
+  ASSERT_TRUE(Press(town, "resumeButton"));
+  EXPECT_FALSE(Object(town, "pauseBG").activeSelf());
+  EXPECT_EQ(town.world.timeScale(), 1);
+}
+
+TEST(Pause, ManyPressesOfBackToMenuLeaveOnce) {
+  Town town;
+  town.OpenTownAt(5);
+  int menus = 0;
+  town.world.sceneLoaded.Subscribe(
+      [&](const std::string& name) { menus += name == scenes::kMenu; });
+  ASSERT_TRUE(Press(town, "pauseButton"));
+  ASSERT_TRUE(Press(town, "backToMenuButton"));
+  ASSERT_TRUE(Press(town, "backToMenuButton"));
+  town.RunFor(1);
+  ASSERT_TRUE(Press(town, "backToMenuButton"));
+  town.RunFor(3);
+  EXPECT_EQ(SceneName(town), scenes::kMenu);
+  EXPECT_EQ(menus, 1);
+}
+
 // The game from its start-up scene, so that the audio and music managers exist.
 class GameAudio : public ::testing::Test {
  protected:

@@ -123,6 +123,10 @@ TEST_F(DialogueTrigger, RingingTriggerRingsFirstAndMovesBothIndicesTwice) {
   EXPECT_EQ(town.current(), kQuest + 2);
   EXPECT_EQ(town.previous(), kQuest) << "the extra step leaves the previous index alone";
   EXPECT_EQ(town.triggerIndex(), 2);
+  // A kill now must not come back at the next quest with the trigger of this one.
+  const auto& disk = town.game.store.disk()->values;
+  EXPECT_EQ(disk.at("currentQuestIndex"), engine::StoreValue(kQuest + 2));
+  EXPECT_EQ(disk.at("currentTriggerIndex"), engine::StoreValue(2));
   EXPECT_FALSE(Locked());
   // The release runs after the next quest is set up, so its characters go along.
   EXPECT_TRUE(cast().currentSpawnedCharacters.empty());

@@ -153,6 +153,8 @@ TEST_F(Completion, AWalkingQuestAdvancesOnlyOnceItsCharactersHaveArrived) {
   EXPECT_EQ(town.current(), kQuest);
   town.game.RunFor(1);
   EXPECT_EQ(town.current(), kQuest + 1);
+  EXPECT_EQ(town.game.store.disk()->values.at("currentQuestIndex"), engine::StoreValue(kQuest + 1))
+      << "a kill now keeps the quest completed by the walk";
   EXPECT_EQ(town.previous(), kQuest);
   EXPECT_EQ(town.quests().currentQuest, &town.story[kQuest + 1]);
   ASSERT_TRUE(walker);

@@ -46,6 +46,12 @@ class Transition : public ::testing::Test {
     return town.DialogueOpen() && town.dialogue().dialoguePlace->text ==
                                       dialogue.at(0)->dialogueDetails.at(0).dialogueText;
   }
+  // What a kill now would leave under `key`; -1 when nothing.
+  int OnDisk(std::string_view key) const {
+    const auto& disk = town.game.store.disk()->values;
+    const auto found = disk.find(key);
+    return found == disk.end() ? -1 : std::get<int32_t>(found->second);
+  }
   // Steps while `holds`; the game time it held, to the frame.
   double SecondsWhile(const std::function<bool()>& holds, double limit = 10) {
     const double start = town.game.world.time();
@@ -263,9 +269,11 @@ TEST_P(AfterPurchase, EachPathEndsInTheNextQuest) {
 
   if (row.secondsToDialogue < 0) {
     EXPECT_EQ(town.current(), kQuest + 1);
+    EXPECT_EQ(OnDisk("currentQuestIndex"), kQuest + 1);
     EXPECT_FALSE(town.DialogueOpen());
     return;
   }
+  EXPECT_EQ(OnDisk("currentQuestIndex"), kQuest) << "set up when the town opened";
   EXPECT_EQ(!town.avatar().canMove, row.locked);
   EXPECT_NEAR(SecondsWhile([&] { return !town.DialogueOpen(); }), row.secondsToDialogue,
               2 * kFrame);
@@ -273,6 +281,10 @@ TEST_P(AfterPurchase, EachPathEndsInTheNextQuest) {
   EXPECT_EQ(town.current(), kQuest);
   ASSERT_TRUE(town.TapThroughDialogue());
   EXPECT_EQ(town.current(), kQuest + 1);
+  // A kill now keeps the completed quest, and the coins paid for it in the same flush.
+  EXPECT_EQ(OnDisk("currentQuestIndex"), kQuest + 1);
+  EXPECT_EQ(OnDisk("previousQuestIndex"), kQuest);
+  EXPECT_EQ(OnDisk("Coins"), 900);
   EXPECT_TRUE(town.avatar().canMove);
   EXPECT_FALSE(HudHidden());
 }

@@ -68,6 +68,25 @@ TEST(ScoreManager, AddsOnlyFivesFrom50To100AndKeepsThem) {
             "Coin: " + std::to_string(scores->GetScore()));
 }
 
+TEST(ScoreManager, StopsAtTheEdgesOfItsRangeAsCoinsDo) {
+  struct Case {
+    int32_t score;
+    int32_t decrease;  // 0: a reward
+    int32_t expected;
+  };
+  for (const Case& c : {Case{INT32_MAX - 10, 0, INT32_MAX}, Case{INT32_MIN + 10, 100, INT32_MIN},
+                        Case{0, INT32_MIN, INT32_MAX}, Case{-5, 10, -15}}) {
+    SCOPED_TRACE(c.score);
+    ScoreManager* scores = nullptr;
+    Designed d(
+        [&](engine::Scene& s) { scores = &s.CreateObject("scores").AddComponent<ScoreManager>(); });
+    scores->score = c.score;
+    c.decrease ? scores->DecreaseScore(c.decrease) : scores->AddScore();
+    EXPECT_EQ(scores->GetScore(), c.expected);
+    EXPECT_EQ(d.town.store.GetInt("PlayerScore"), c.expected);
+  }
+}
+
 struct Shop : Designed {
   explicit Shop(int score, int price)
       : Designed(

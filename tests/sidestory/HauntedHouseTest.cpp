@@ -70,6 +70,12 @@ class HauntedHouse : public ::testing::Test {
         point.transform().position() + engine::Vector3{0, 0.5f, 0});
     town.Tap({at.x, at.y});
   }
+  // What a kill now would leave of the quest index.
+  int SavedOnDisk() const {
+    const auto& disk = town.store.disk()->values;
+    const auto found = disk.find("currentQuestIndex");
+    return found == disk.end() ? -1 : std::get<int32_t>(found->second);
+  }
   bool JoystickShown() const {
     const GameManager* gm = GameManager::Instance;
     return gm->player->joystick->gameObject().activeSelf();
@@ -153,12 +159,14 @@ TEST_F(HauntedHouse, InteriorWaypointsAdvanceTheQuestOneByOneThenTheEnding) {
     ASSERT_EQ(Shown(home), expected) << "before waypoint " << i;
     TapPoint(*home.nextButtons[i]);
     EXPECT_EQ(town.questIndex(), 43 + static_cast<int>(i)) << "saved at the tap";
+    EXPECT_EQ(SavedOnDisk(), 43 + static_cast<int>(i)) << "a kill now resumes at this room";
     EXPECT_EQ(Shown(home), std::vector<bool>(points, false));
     ASSERT_TRUE(StepUntil([&] { return DialogueOpen(); }, 15)) << "waypoint " << i;
     ASSERT_TRUE(TapThroughDialogue());
   }
   EXPECT_TRUE(GameManager::Instance->endGamePanel->activeSelf());
   EXPECT_EQ(town.questIndex(), 42 + static_cast<int>(points));
+  EXPECT_EQ(SavedOnDisk(), 42 + static_cast<int>(points)) << "a kill at the ending replays no room";
   ASSERT_TRUE(StepUntil([&] { return town.world.activeScene()->name() == scenes::kMenu; }, 5));
 }
 

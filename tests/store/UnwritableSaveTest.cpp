@@ -230,7 +230,10 @@ TEST_P(DiskFills, ProgressStaysInMemoryAndIsWrittenOnceThereIsRoom) {
     FullDisk full(GetParam().room(save));
     for (int attempt = 0; attempt < 3; ++attempt) {
       store.SetInt("Coins", attempt);
-      GetParam().checkpoint ? store.Checkpoint() : store.Flush();
+      if (GetParam().checkpoint)
+        store.Checkpoint();
+      else
+        EXPECT_FALSE(store.Flush()) << "the disk is full";
     }
   }
   ASSERT_EQ(log.lines().size(), 1u);

@@ -34,6 +34,12 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
   }
 }
 
+// A phone may end a game it no longer shows without a word: each of these saves and pauses.
+bool LeavesThePlayer(Uint8 windowEvent) {
+  return windowEvent == SDL_WINDOWEVENT_FOCUS_LOST || windowEvent == SDL_WINDOWEVENT_MINIMIZED ||
+         windowEvent == SDL_WINDOWEVENT_HIDDEN;
+}
+
 bool Held(const Uint8* keys, Key key) {
   for (int code = 0; code < SDL_NUM_SCANCODES; ++code)
     if (keys[code] && KeyOf(static_cast<SDL_Scancode>(code)) == key) return true;
@@ -132,8 +138,12 @@ bool GameWindow::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       world_->store().Flush();
       return false;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      world_->EnterBackground();
+      break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world_->store().Flush();
+      if (LeavesThePlayer(event.window.event)) world_->EnterBackground();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -21,7 +21,8 @@ namespace engine::sdl {
 // The game's resizable window: it feeds the pointer, touches and keys to the world, steps the
 // world with the real frame time (held to kMaxFrameTime, so a stall does not throw the avatar
 // across the town) and shows each frame scaled into the window with bars. F11 or Alt+Enter
-// switch fullscreen, F3 outlines the trigger volumes. Losing focus saves at once.
+// switch fullscreen, F3 outlines the trigger volumes. Losing focus, being minimised or hidden,
+// or going to the background saves at once and lets the scene pause.
 class GameWindow {
  public:
   static constexpr double kMaxFrameTime = 0.1;

@@ -24,9 +24,9 @@ SqliteStore::~SqliteStore() {
   Flush();
 }
 
-void SqliteStore::Flush() {
+bool SqliteStore::Flush() {
   Reconnect();
-  CachedStore::Flush();
+  return CachedStore::Flush();
 }
 
 void SqliteStore::Reconnect() {

@@ -30,7 +30,7 @@ class SqliteStore : public CachedStore {
   SqliteStore(StoredValues values, std::string path, Log& log, Waiting waiting);
   ~SqliteStore() override;
 
-  void Flush() override;
+  bool Flush() override;
 
   // Copies the write-ahead log into the database file. It costs a few syncs, so the game
   // calls it where a pause goes unseen: at scene loads.
