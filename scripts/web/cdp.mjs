@@ -156,6 +156,13 @@ class Page {
     return Buffer.from(data, 'base64');
   }
 
+  // A finger's tap, as a phone's browser reports it (touch emulation must be on).
+  async touch(x, y) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+    await sleep(80);
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  }
+
   async click(x, y) {
     const at = {x, y, button: 'left', clickCount: 1};
     await this.send('Input.dispatchMouseEvent', {type: 'mouseMoved', x, y});
