@@ -64,15 +64,18 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/voices.stamp
   COMMENT "Speaking the dialogue lines that have no voice clip yet" VERBATIM)
 add_custom_target(voices DEPENDS ${CMAKE_BINARY_DIR}/voices.stamp)
 
+# The content packed into the page: the game's own unless told (a copy with another gift
+# service, say).
+set(TOWN_WEB_CONTENT ${CMAKE_SOURCE_DIR}/content CACHE PATH "The content folder the page packs")
 set(FONTS /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
           /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf)
-file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${TOWN_WEB_CONTENT}/*)
 set(PAGE_FILES ${WEB_DIR}/page/shell.html ${WEB_DIR}/page/pre.js ${WEB_DIR}/page/library_funcs.json)
 add_executable(town src/app/WebMain.cpp)
 add_dependencies(town voices)
 target_link_libraries(town PRIVATE game frontend)
 town_warnings(town)
-set(PACKED "--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
+set(PACKED "--preload-file ${TOWN_WEB_CONTENT}@/content")
 foreach(font IN LISTS FONTS)
   string(APPEND PACKED " --preload-file ${font}@${font}")
 endforeach()
