@@ -62,6 +62,14 @@ bool FlushReport::HasKey(std::string_view key) const {
   return store_->HasKey(key);
 }
 
+std::vector<std::string> FlushReport::Keys() const {
+  return store_->Keys();
+}
+
+void FlushReport::DeleteKey(std::string_view key) {
+  store_->DeleteKey(key);
+}
+
 bool FlushReport::Flush() {
   Report("flushing");
   const bool flushed = store_->Flush();

@@ -29,6 +29,8 @@ class FlushReport : public engine::Store {
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
+  std::vector<std::string> Keys() const override;
+  void DeleteKey(std::string_view key) override;
   bool Flush() override;
 
  private:

@@ -14,6 +14,7 @@
 #include "platform/SystemClock.h"
 #include "platform/sqlite/OpenSqliteStore.h"
 #include "platform/sqlite/SqliteStore.h"
+#include "platform/sqlite/StoreFiles.h"
 
 std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::string& error) {
   content::LoadedContent loaded = content::LoadContent(settings.contentDir);
@@ -57,7 +58,11 @@ std::unique_ptr<TownGame> TownGame::Create(TownGameSettings settings, std::strin
   if (gameClock) gameClock->Follow([world = game->world_.get()] { return world->unscaledTime(); });
   game->adverts_ = MakeHouseAdvert(*game->world_, *game->content_);
   game->world_->SetAdverts(game->adverts_.get());
-  RegisterTownScenes(*game->world_, *game->content_, game->saveNotice_);
+  RegisterTownScenes(*game->world_, *game->content_, game->saveNotice_,
+                     [sqlite, path = settings.savePath](std::string& error) -> std::string {
+                       const std::filesystem::path copy = engine::KeptCopyName(path);
+                       return sqlite->CopyTo(copy.string(), error) ? copy.string() : "";
+                     });
   // Checkpoints wait for scene changes, where a short stall is hidden by the black page.
   game->world_->sceneLoaded.Subscribe([sqlite](const std::string&) { sqlite->Checkpoint(); });
   return game;

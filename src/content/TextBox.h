@@ -19,6 +19,9 @@ struct TextBox {
 // The dialogue box's line, as the town builds it and the checker measures its lines.
 inline constexpr TextBox kDialogueLineBox{900, 240, 36};
 
+// The purchase panel's description of a quest, beside its icon: room for four lines.
+inline constexpr TextBox kQuestInfoBox{620, 240, 36};
+
 // A line past this many times what its box holds is not a line but a mistake.
 inline constexpr std::size_t kAbsurdTextFactor = 10;
 

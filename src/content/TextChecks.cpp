@@ -32,6 +32,17 @@ void CheckTexts(const LoadedContent& loaded, const CheckTools& tools, Diagnostic
             Diagnostic::Severity::Warning));
     }
   }
+  if (!tools.textFits) return;
+  const auto& quests = loaded.content->quests;
+  for (std::size_t i = 0; i < quests.size(); ++i) {
+    const std::string& text = quests[i].questInfoPanel;
+    if (!text.empty() && !tools.textFits(text, kQuestInfoBox))
+      out.push_back(loaded.At(files::Quests(loaded.content->dir),
+                              ChildPointer(ChildPointer("/", i), "questInfoPanel"),
+                              "expected a text that shows whole in the purchase panel, found " +
+                                  std::to_string(Letters(text)) + " letters (the rest is cut)",
+                              Diagnostic::Severity::Warning));
+  }
 }
 
 }  // namespace content

@@ -5,12 +5,14 @@
 
 #include "characters/PlayerMovement.h"
 #include "flow/GameManager.h"
+#include "flow/GameSettings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/FloatingJoystick.h"
 #include "platform/Image.h"
 #include "platform/Portrait.h"
 #include "platform/RectTransform.h"
+#include "platform/Resources.h"
 #include "platform/RtlText.h"
 #include "platform/World.h"
 #include "quests/New_QuestManager.h"
@@ -48,7 +50,13 @@ void Vorra_DialogueManager::OnDestroy() {
 void Vorra_DialogueManager::Update() {
   const engine::Input& input = world().input();
   if (inputEnabled && isDialogueActive && input.GetPointerDown() && !input.pointerConsumed() &&
-      input.pressCount() != startedPress_)
+      input.pressCount() != startedPress_) {
+    DisplayNextDialogue();
+    return;
+  }
+  // A line that chose to wait for its voice moves on when the voice has ended.
+  if (voiceToAdvance_ && inputEnabled && isDialogueActive && dialogue_AudioSource &&
+      !dialogue_AudioSource->isPlaying())
     DisplayNextDialogue();
 }
 
@@ -67,6 +75,7 @@ void Vorra_DialogueManager::StartDialogue(const DialogueList& dialogues,
   SetJoystickShown(false);
   isDialogueActive = true;
   startedPress_ = world().input().pressCount();
+  autoAdvance_ = GameSettings::AutoAdvance(world().store());
   SetHudShown(false);
   if (animator) {
     animator->SetBool("isOpen", true);
@@ -129,13 +138,27 @@ void Vorra_DialogueManager::PlayLineMusic(const DialogueDetails& line) {
 
 // A silent line still cuts the voice of the line before it.
 void Vorra_DialogueManager::PlayVoice(const std::string& clipName) {
+  voiceToAdvance_ = false;
   if (!dialogue_AudioSource) return;
-  dialogue_AudioSource->clip =
-      clipName.empty() ? nullptr : world().resources().LoadAudioClip(clipName);
-  if (dialogue_AudioSource->clip)
+  dialogue_AudioSource->clip = LoadVoice(clipName);
+  if (dialogue_AudioSource->clip) {
     dialogue_AudioSource->Play();
-  else
+    voiceToAdvance_ = autoAdvance_;
+  } else {
     dialogue_AudioSource->Stop();
+  }
+}
+
+// With no voice the line's clip still plays, muted, so every wait on it keeps its length.
+engine::AudioClipPtr Vorra_DialogueManager::LoadVoice(const std::string& clipName) {
+  if (clipName.empty()) return nullptr;
+  engine::Resources& resources = world().resources();
+  const VoiceMode mode = GameSettings::Voice(world().store());
+  if (dialogue_AudioSource) dialogue_AudioSource->mute = mode == VoiceMode::Silent;
+  const std::string spoken = GameSettings::VoiceClip(clipName, mode);
+  if (spoken != clipName && resources.Exists(engine::ResourceKind::Audio, spoken))
+    return resources.LoadAudioClip(spoken);
+  return resources.LoadAudioClip(clipName);
 }
 
 float Vorra_DialogueManager::TakeVoiceWait() {
@@ -156,6 +179,7 @@ void Vorra_DialogueManager::EndDialogue() {
   New_QuestManager* quests = New_QuestManager::Instance;
   if (quests) quests->DeactivateActivateButtons();
   if (dialogue_AudioSource) dialogue_AudioSource->Stop();
+  voiceToAdvance_ = false;
   isDialogueActive = false;
   if (dialoguePlace) dialoguePlace->SetText("");
   if (namePlate) namePlate->gameObject().SetActive(false);

@@ -9,6 +9,7 @@
 
 #include "dialogue/DialogueDetails.h"
 #include "dialogue/Vorra_DialogueData.h"
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -88,6 +89,7 @@ class Vorra_DialogueManager : public engine::Component {
   void ShowSpeaker(const DialogueDetails& line);
   void PlayLineMusic(const DialogueDetails& line);
   void PlayVoice(const std::string& clipName);
+  engine::AudioClipPtr LoadVoice(const std::string& clipName);
   float TakeVoiceWait();
   void CloseBox();
   void OpenBox();
@@ -107,4 +109,7 @@ class Vorra_DialogueManager : public engine::Component {
   // The press down when a dialogue opens belongs to whatever opened it (a button takes its
   // click between frames, before the frame of its press), not to the first line.
   uint64_t startedPress_ = 0;
+  // The player's choice, read as each dialogue opens: a voiced line advances when it ends.
+  bool autoAdvance_ = false;
+  bool voiceToAdvance_ = false;
 };

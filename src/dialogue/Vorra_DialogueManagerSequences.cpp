@@ -199,9 +199,7 @@ engine::Sequence Vorra_DialogueManager::WalkingMonologue(DialogueList dialogues)
   for (const Vorra_DialogueData* asset : dialogues) {
     if (!asset) continue;
     for (const DialogueDetails& line : asset->dialogueDetails) {
-      const engine::AudioClipPtr voice = line.dialogueClip.empty()
-                                             ? nullptr
-                                             : world().resources().LoadAudioClip(line.dialogueClip);
+      const engine::AudioClipPtr voice = LoadVoice(line.dialogueClip);
       if (voice) {
         if (dialogue_AudioSource) {
           dialogue_AudioSource->clip = voice;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/GameSettings.h"
 #include "flow/StoredSetting.h"
 #include "platform/AudioMixer.h"
 #include "platform/World.h"
@@ -18,10 +19,12 @@ float AudioManager::ToDecibels(float volume) {
 // volume panel first clamps it, so it is dropped here, once.
 void AudioManager::Awake() {
   Instance = this;
-  for (const char* key : {Music_Key, SFXAndDialogs_Key}) {
-    const float volume = CheckStoredSetting(world().store(), world().log(), key, 0.0f, 1.0f, 1.0f);
+  engine::Store& store = world().store();
+  for (const char* key : {Music_Key, SFXAndDialogs_Key, GameSettings::kVoiceVolumeKey}) {
+    const float volume = CheckStoredSetting(store, world().log(), key, 0.0f, 1.0f, 1.0f);
     if (mixer) mixer->SetFloat(key, ToDecibels(volume));
   }
+  GameSettings::CheckStored(store, world().log());
 }
 
 void AudioManager::OnDestroy() {

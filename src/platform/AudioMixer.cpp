@@ -14,12 +14,13 @@ float ClampDecibels(float db) {
 }  // namespace
 
 float AudioMixerGroup::gain() const {
-  return mixer_->Gain(parameter_);
+  return mixer_->Gain(parameter_) * (parent_ ? parent_->gain() : 1.0f);
 }
 
-AudioMixerGroup& AudioMixer::AddGroup(std::string name, std::string volumeParameter) {
+AudioMixerGroup& AudioMixer::AddGroup(std::string name, std::string volumeParameter,
+                                      const AudioMixerGroup* parent) {
   parameters_.try_emplace(volumeParameter, 0.0f);
-  return groups_.emplace_back(*this, std::move(name), std::move(volumeParameter));
+  return groups_.emplace_back(*this, std::move(name), std::move(volumeParameter), parent);
 }
 
 AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) {

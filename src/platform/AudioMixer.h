@@ -9,20 +9,26 @@ namespace engine {
 
 class AudioMixer;
 
-// A mixer group: every source routed through it is scaled by the group's volume parameter.
+// A mixer group: every source routed through it is scaled by the group's volume parameter,
+// and by its parent group's gain when it has one.
 class AudioMixerGroup {
  public:
-  AudioMixerGroup(const AudioMixer& mixer, std::string name, std::string volumeParameter)
-      : mixer_(&mixer), name_(std::move(name)), parameter_(std::move(volumeParameter)) {}
+  AudioMixerGroup(const AudioMixer& mixer, std::string name, std::string volumeParameter,
+                  const AudioMixerGroup* parent = nullptr)
+      : mixer_(&mixer),
+        name_(std::move(name)),
+        parameter_(std::move(volumeParameter)),
+        parent_(parent) {}
 
   const std::string& name() const { return name_; }
   const std::string& volumeParameter() const { return parameter_; }
-  float gain() const;  // linear, from the parameter's decibels
+  float gain() const;  // linear, from the parameters' decibels
 
  private:
   const AudioMixer* mixer_;
   std::string name_;
   std::string parameter_;
+  const AudioMixerGroup* parent_;
 };
 
 // The game's mixer: groups and the parameters they expose, levels in decibels. A mixer lives
@@ -33,8 +39,9 @@ class AudioMixer {
   static constexpr float kMinDecibels = -80;
   static constexpr float kMaxDecibels = 20;
 
-  // A new group with its volume parameter (exposed at 0 dB if it is new).
-  AudioMixerGroup& AddGroup(std::string name, std::string volumeParameter);
+  // A new group with its volume parameter (exposed at 0 dB if it is new), inside `parent`.
+  AudioMixerGroup& AddGroup(std::string name, std::string volumeParameter,
+                            const AudioMixerGroup* parent = nullptr);
   AudioMixerGroup* FindGroup(std::string_view name);
   // Where sources without a group of their own play; none until one is chosen.
   void SetDefaultGroup(const AudioMixerGroup* group) { defaultGroup_ = group; }

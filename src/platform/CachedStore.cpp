@@ -41,11 +41,28 @@ bool CachedStore::HasKey(std::string_view key) const {
   return values_.count(key) != 0;
 }
 
+std::vector<std::string> CachedStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  return keys;
+}
+
+void CachedStore::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  if (!pending_.count(key)) pending_.emplace(key);
+}
+
 bool CachedStore::Flush() {
   if (pending_.empty()) return true;
   std::vector<StoreEntry> changes;
   changes.reserve(pending_.size());
-  for (const std::string& key : pending_) changes.push_back({key, &values_.find(key)->second});
+  for (const std::string& key : pending_) {
+    auto it = values_.find(key);
+    changes.push_back({key, it == values_.end() ? nullptr : &it->second});
+  }
   if (!Persist(changes)) return false;
   pending_.clear();
   return true;

@@ -17,7 +17,7 @@ using StoreValue = std::variant<int32_t, float, std::string>;
 
 struct StoreEntry {
   std::string_view key;
-  const StoreValue* value;
+  const StoreValue* value;  // null: the key was deleted
 };
 
 // A store whose values live in memory: reads never touch storage, a write replaces the value
@@ -32,6 +32,8 @@ class CachedStore : public Store {
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
+  std::vector<std::string> Keys() const override;
+  void DeleteKey(std::string_view key) override;
   bool Flush() override;
 
  protected:

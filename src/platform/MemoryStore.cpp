@@ -16,7 +16,12 @@ MemoryStore::~MemoryStore() {
 
 bool MemoryStore::Persist(const std::vector<StoreEntry>& changes) {
   for (const StoreEntry& change : changes) {
-    disk_->values.insert_or_assign(std::string(change.key), *change.value);
+    if (!change.value) {
+      if (auto it = disk_->values.find(change.key); it != disk_->values.end())
+        disk_->values.erase(it);
+    } else {
+      disk_->values.insert_or_assign(std::string(change.key), *change.value);
+    }
   }
   return true;
 }

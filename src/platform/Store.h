@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,9 @@ class Store {
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
+  virtual std::vector<std::string> Keys() const = 0;
+  // The key reads as absent from now on; the next flush removes it from storage too.
+  virtual void DeleteKey(std::string_view key) = 0;
   virtual bool Flush() = 0;
 };
 

@@ -204,22 +204,28 @@ TEST(HostileContent, APictureThatCannotBeShownIsRefusedWithoutDecoding) {
   }
 }
 
-// With the front end's fitting at hand, a line that does not show whole is a warning.
+// With the front end's fitting at hand, a line that does not show whole in the dialogue box,
+// or a quest's text in the purchase panel, is a warning.
 TEST(HostileContent, ALineThatDoesNotShowWholeIsAWarning) {
   TempContent content;
   content.Patch("dialogues/story.json",
                 [](nlohmann::ordered_json& d) { d["talk"][0]["dialogueText"] = "long"; });
+  content.Patch("quests.json", [](nlohmann::ordered_json& q) { q[1]["questInfoPanel"] = "wide"; });
   CheckTools tools;
   tools.textFits = [](std::string_view text, const TextBox& box) {
-    EXPECT_EQ(box.width, kDialogueLineBox.width);
-    return text != "long";
+    if (text == "long") return box.width != kDialogueLineBox.width;
+    if (text == "wide") return box.width != kQuestInfoBox.width;
+    return true;
   };
-  EXPECT_EQ(content.Lines(CheckContent(LoadContent(content.dir()), tools)),
-            (std::vector<std::string>{
-                "quests.json:1:1: /: expected at least 44 quests (indices 0 to 42, then one per "
-                "interior waypoint: 1), found 5",
-                "dialogues/story.json:23:23: warning: /talk/0/dialogueText: expected a line that "
-                "shows whole in the dialogue box, found 4 letters (the rest is cut)"}));
+  EXPECT_EQ(
+      content.Lines(CheckContent(LoadContent(content.dir()), tools)),
+      (std::vector<std::string>{
+          "quests.json:1:1: /: expected at least 44 quests (indices 0 to 42, then one per "
+          "interior waypoint: 1), found 5",
+          "dialogues/story.json:23:23: warning: /talk/0/dialogueText: expected a line that "
+          "shows whole in the dialogue box, found 4 letters (the rest is cut)",
+          "quests.json:21:23: warning: /1/questInfoPanel: expected a text that shows whole in "
+          "the purchase panel, found 4 letters (the rest is cut)"}));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "app/scenes/TownScenes.h"
 #include "characters/PlayerMovement.h"
 #include "economy/AdsManager.h"
 #include "economy/CoinManager.h"
@@ -93,6 +97,96 @@ TEST(NewGame, MenuTellsThePlayerAboutAReplacedSave) {
   engine::GameObject* notice = told.world.Find("saveNotice");
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->GetComponent<engine::RtlText>()->text, "the save was replaced");
+}
+
+}  // namespace
+
+namespace {
+
+// The menu over a saved story at quest 9, its new game keeping a copy of the store's disk.
+class MenuNewGame : public ::testing::Test {
+ protected:
+  MenuNewGame() {
+    town.store.SetInt("currentQuestIndex", 9);
+    town.store.SetInt("Coins", 300);
+    town.store.SetString("UsedNoteIDs", "2");
+    town.store.SetInt("VoiceMode", 1);
+    town.store.SetFloat("MusicVolume", 0.4f);
+    town.store.Flush();
+    RegisterTownScenes(town.world, town.content(), {}, [this](std::string& error) {
+      ++copies;
+      if (!keeps) {
+        error = "disk full";
+        return std::string();
+      }
+      kept = town.store.disk()->values;
+      return std::string("save-20270102-193000.db");
+    });
+    town.Open(scenes::kMenu);
+  }
+  bool Press(std::string_view name) {
+    engine::Button* button = FindButton(town.world, name);
+    return button && button->Press();
+  }
+  std::string Text(std::string_view name) {
+    engine::GameObject* go = town.world.Find(name);
+    return go ? go->GetComponent<engine::RtlText>()->text : "(hidden)";
+  }
+
+  Town town;
+  bool keeps = true;
+  int copies = 0;
+  std::map<std::string, engine::StoreValue, std::less<>> kept;
+};
+
+TEST_F(MenuNewGame, ContinueGoesOnWithTheSavedStory) {
+  EXPECT_EQ(Text("startButton"), "ادامه");
+  ASSERT_TRUE(Press("startButton"));
+  town.RunFor(2.7);
+  ASSERT_EQ(town.world.activeScene()->name(), scenes::kGameplay);
+  EXPECT_EQ(town.questIndex(), 9);
+  EXPECT_EQ(copies, 0);
+}
+
+TEST_F(MenuNewGame, ANewGameAsksThenKeepsTheOldOneAsideAndKeepsTheSettings) {
+  ASSERT_TRUE(Press("newGameButton"));
+  EXPECT_TRUE(town.world.Find("newGameConfirm"));
+  ASSERT_TRUE(Press("cancelNewGame"));
+  EXPECT_FALSE(town.world.Find("newGameConfirm"));
+  EXPECT_EQ(copies, 0) << "cancelling changes nothing";
+  ASSERT_TRUE(Press("newGameButton"));
+  ASSERT_TRUE(Press("confirmNewGame"));
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(std::get<int32_t>(kept.at("currentQuestIndex")), 9) << "the copy holds the story";
+  for (const char* progress : {"currentQuestIndex", "Coins", "UsedNoteIDs"}) {
+    EXPECT_FALSE(town.store.HasKey(progress)) << progress;
+    EXPECT_EQ(town.store.disk()->values.count(progress), 0u) << progress << " is written out";
+  }
+  EXPECT_EQ(town.store.GetInt("VoiceMode"), 1);
+  EXPECT_FLOAT_EQ(town.store.GetFloat("MusicVolume"), 0.4f);
+  town.RunFor(2.7);
+  ASSERT_EQ(town.world.activeScene()->name(), scenes::kGameplay);
+  town.Step();
+  EXPECT_EQ(town.questIndex(), 0);
+  EXPECT_EQ(CoinManager::Instance->Coins(), CoinManager::kStartingCoins);
+}
+
+TEST_F(MenuNewGame, NoNewGameStartsWhenTheOldOneCannotBeKept) {
+  keeps = false;
+  ASSERT_TRUE(Press("newGameButton"));
+  ASSERT_TRUE(Press("confirmNewGame"));
+  EXPECT_EQ(copies, 1);
+  EXPECT_NE(Text("newGameProblem"), "");
+  EXPECT_EQ(town.store.GetInt("currentQuestIndex"), 9);
+  town.RunFor(3);
+  EXPECT_EQ(town.world.activeScene()->name(), scenes::kMenu);
+}
+
+TEST(MenuFirstStart, OffersOnlyTheStartWithNoStorySaved) {
+  Town town;
+  town.Open(scenes::kMenu);
+  EXPECT_FALSE(town.world.Find("newGameButton"));
+  EXPECT_EQ(town.world.Find("startButton")->GetComponent<engine::RtlText>()->text, "شروع بازی");
 }
 
 }  // namespace

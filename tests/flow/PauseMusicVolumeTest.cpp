@@ -146,6 +146,7 @@ TEST_F(GameAudio, AnEmptyStoreStartsAtFullVolume) {
   town.store.SetInt("currentQuestIndex", 5);
   Load(scenes::kGameplay);
   ASSERT_TRUE(Press(town, "pauseButton"));
+  ASSERT_TRUE(Press(town, "settingsButton"));
   town.Step();
   EXPECT_FLOAT_EQ(Object(town, "musicSlider").GetComponent<engine::Slider>()->value(), 1);
   EXPECT_FLOAT_EQ(Object(town, "sfxAndDialogsSlider").GetComponent<engine::Slider>()->value(), 1);
@@ -155,6 +156,7 @@ TEST_F(GameAudio, SlidersSetTheMixerInDecibelsAndZeroIsSilence) {
   town.store.SetInt("currentQuestIndex", 5);
   Load(scenes::kGameplay);
   ASSERT_TRUE(Press(town, "pauseButton"));
+  ASSERT_TRUE(Press(town, "settingsButton"));
   town.Step();
   engine::Slider& musicSlider = *Object(town, "musicSlider").GetComponent<engine::Slider>();
   engine::Slider& sfxSlider = *Object(town, "sfxAndDialogsSlider").GetComponent<engine::Slider>();
@@ -167,8 +169,8 @@ TEST_F(GameAudio, SlidersSetTheMixerInDecibelsAndZeroIsSilence) {
   EXPECT_EQ(town.world.mixer().Gain("SFXVolume"), 0);
   EXPECT_FLOAT_EQ(town.store.GetFloat("SFXVolume", 1), 0);
   EXPECT_EQ(town.store.disk()->values.count("MusicVolume"), 0u) << "not written out yet";
-  ASSERT_TRUE(Press(town, "resumeButton"));
-  EXPECT_EQ(town.store.disk()->values.count("MusicVolume"), 1u) << "closing the panel keeps it";
+  ASSERT_TRUE(Press(town, "closeSettings"));
+  EXPECT_EQ(town.store.disk()->values.count("MusicVolume"), 1u) << "closing the page keeps it";
   EXPECT_EQ(town.store.disk()->values.count("SFXVolume"), 1u);
 }
 

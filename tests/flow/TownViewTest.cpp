@@ -152,3 +152,23 @@ TEST(TownView, EveryLineNamesItsSpeakerOnTheSpeakersSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every purchase shows its own picture in the quest panel, never the stand-in of a quest that
+// names none.
+TEST(TownView, EachPurchaseHasAnIconOfItsOwn) {
+  Town town;
+  std::map<std::string, int> owner;
+  for (size_t i = 0; i < town.content().quests.size(); ++i) {
+    const New_QuestData& quest = town.content().quests[i];
+    if (quest.coinRequirement <= 0) continue;
+    SCOPED_TRACE(testing::Message() << "quest " << i);
+    EXPECT_NE(quest.questSprite, "quests/default");
+    const auto [at, added] = owner.emplace(quest.questSprite, static_cast<int>(i));
+    EXPECT_TRUE(added) << "shared with quest " << at->second;
+  }
+  EXPECT_GE(owner.size(), 10u);
+}
+
+}  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "content/ContentLoader.h"
 #include "content/TextBox.h"
 #include "platform/Log.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/TextFit.h"
 #include "platform/sdl/TextPainter.h"
+#include "support/TestWorld.h"
 
 namespace engine::sdl {
 namespace {
@@ -70,6 +72,17 @@ TEST_F(TextBox, WhatFitsIsDrawnWholeAndWhatDoesNotIsCut) {
   }
   EXPECT_TRUE(fit.RightToLeftFits(Words(10, "شمشم"), box.width, box.height, box.fontSize));
   EXPECT_FALSE(fit.RightToLeftFits(Words(40, "شمشم"), box.width, box.height, box.fontSize));
+}
+
+// Every quest's description shows whole in the purchase panel, verb and all.
+TEST_F(TextBox, EveryQuestsDescriptionShowsWholeInThePurchasePanel) {
+  const content::LoadedContent loaded = content::LoadContent(ContentDir());
+  ASSERT_TRUE(loaded.ok());
+  const content::TextBox& box = content::kQuestInfoBox;
+  TextFit fit(log);
+  for (const New_QuestData& quest : loaded.content->quests)
+    EXPECT_TRUE(fit.RightToLeftFits(quest.questInfoPanel, box.width, box.height, box.fontSize))
+        << quest.questInfoPanel;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/sqlite/OpenSqliteStore.h"
+#include "platform/sqlite/StoreFiles.h"
 #include "store/FullDisk.h"
 #include "store/TempFolder.h"
 
@@ -62,6 +63,27 @@ TEST_F(SqliteStoreTest, FailedFlushKeepsEveryValueSaysSoAndIsRetried) {
   EXPECT_EQ(restarted.store->GetInt("Coins"), 250);
   EXPECT_EQ(restarted.store->GetString("UsedNoteIDs"), "4");
   EXPECT_EQ(restarted.store->GetInt("LastNoteIndex"), 1);
+}
+
+TEST_F(SqliteStoreTest, ACopyHoldsEveryValueAndLeavesTheGameItsFile) {
+  OpenedStore opened = Open(save_);
+  SqliteStore& store = *opened.store;
+  store.SetInt("currentQuestIndex", 12);
+  store.SetString("UsedNoteIDs", "1,4");
+  const fs::path kept = KeptCopyName(save_);
+  EXPECT_EQ(kept.parent_path(), save_.parent_path());
+  EXPECT_TRUE(kept.filename().string().starts_with("save-")) << kept;
+  EXPECT_EQ(kept.extension(), ".db");
+  std::string error;
+  ASSERT_TRUE(store.CopyTo(kept.string(), error)) << error;
+  EXPECT_NE(KeptCopyName(save_), kept) << "a second copy in the same second gets its own name";
+  EXPECT_FALSE(store.CopyTo(kept.string(), error)) << "an existing file is never overwritten";
+  store.SetInt("currentQuestIndex", 0);
+  store.Flush();
+  OpenedStore copy = Open(kept);
+  EXPECT_EQ(copy.store->GetInt("currentQuestIndex"), 12);
+  EXPECT_EQ(copy.store->GetString("UsedNoteIDs"), "1,4");
+  EXPECT_EQ(Open(save_).store->GetInt("currentQuestIndex", -1), 0);
 }
 
 TEST_F(SqliteStoreTest, CheckpointPutsFlushedValuesIntoTheDatabaseFile) {

@@ -228,6 +228,25 @@ TEST_P(StoreBehaviour, OrderlyExitFlushes) {
   EXPECT_EQ(storage_->Open()->GetFloat("SFXVolume", 1.0f), 0.6f);
 }
 
+TEST_P(StoreBehaviour, ADeletedKeyIsAbsentAtOnceAndAfterTheNextFlush) {
+  std::unique_ptr<Store> store = storage_->Open();
+  store->SetInt("Coins", 900);
+  store->SetInt("currentQuestIndex", 7);
+  store->Flush();
+  store->DeleteKey("Coins");
+  store->DeleteKey("neverWritten");
+  EXPECT_FALSE(store->HasKey("Coins"));
+  EXPECT_EQ(store->Keys(), std::vector<std::string>{"currentQuestIndex"});
+  EXPECT_TRUE(storage_->Open()->HasKey("Coins")) << "storage keeps it until a flush";
+  store->Flush();
+  std::unique_ptr<Store> restarted = storage_->Open();
+  EXPECT_FALSE(restarted->HasKey("Coins"));
+  EXPECT_EQ(restarted->GetInt("currentQuestIndex"), 7);
+  store->SetInt("Coins", 5);  // written again after its deletion
+  store->Flush();
+  EXPECT_EQ(storage_->Open()->GetInt("Coins"), 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Both, StoreBehaviour,
     testing::Values(Backend{"Memory", [] { return std::make_unique<MemoryStorage>(); }},

@@ -1,6 +1,7 @@
 #include "app/scenes/GameAudio.h"
 
 #include "flow/AudioManager.h"
+#include "flow/GameSettings.h"
 #include "flow/MainMusicManager.h"
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
@@ -10,11 +11,15 @@ namespace {
 
 constexpr const char* kMusicGroup = "Music";
 constexpr const char* kEffectsGroup = "SFXAndDialogs";
+constexpr const char* kVoiceGroup = "Voices";
 
 void SetUpMixer(engine::AudioMixer& mixer) {
   if (mixer.FindGroup(kMusicGroup)) return;
   mixer.AddGroup(kMusicGroup, AudioManager::Music_Key);
-  mixer.SetDefaultGroup(&mixer.AddGroup(kEffectsGroup, AudioManager::SFXAndDialogs_Key));
+  engine::AudioMixerGroup& effects = mixer.AddGroup(kEffectsGroup, AudioManager::SFXAndDialogs_Key);
+  mixer.SetDefaultGroup(&effects);
+  // The effects level still covers the voices, as it always has; theirs comes on top.
+  mixer.AddGroup(kVoiceGroup, GameSettings::kVoiceVolumeKey, &effects);
 }
 
 }  // namespace
@@ -22,6 +27,11 @@ void SetUpMixer(engine::AudioMixer& mixer) {
 engine::AudioMixerGroup& MusicGroup(engine::AudioMixer& mixer) {
   SetUpMixer(mixer);
   return *mixer.FindGroup(kMusicGroup);
+}
+
+engine::AudioMixerGroup& VoiceGroup(engine::AudioMixer& mixer) {
+  SetUpMixer(mixer);
+  return *mixer.FindGroup(kVoiceGroup);
 }
 
 void BuildGameAudio(const SceneParts& parts) {

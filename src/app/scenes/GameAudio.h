@@ -7,8 +7,9 @@ class AudioMixer;
 class AudioMixerGroup;
 }  // namespace engine
 
-// The game's mixer: music through "MusicVolume", everything else (effects, voices) through
-// "SFXVolume". Set up once; later calls find it ready.
+// The game's mixer: music through "MusicVolume", everything else through "SFXVolume", and the
+// dialogue voices through "VoiceVolume" inside it. Set up once; later calls find it ready.
 engine::AudioMixerGroup& MusicGroup(engine::AudioMixer& mixer);
+engine::AudioMixerGroup& VoiceGroup(engine::AudioMixer& mixer);
 // What must outlive every scene for the sound: the audio and music managers.
 void BuildGameAudio(const SceneParts& parts);

@@ -1,15 +1,18 @@
+#include "app/scenes/GameAudio.h"
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
 #include "content/EnumNames.h"
 #include "content/TextBox.h"
 #include "dialogue/Vorra_DialogueManager.h"
 #include "dialogue/Vorra_DialogueTriggerManager.h"
+#include "flow/TextZoom.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
 #include "platform/Portrait.h"
 #include "platform/RectTransform.h"
 #include "platform/RtlText.h"
+#include "platform/World.h"
 #include "quests/New_DialogueTrigger.h"
 
 namespace {
@@ -80,7 +83,13 @@ void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager) {
            .AddComponent<engine::RtlText>();
   manager.dialoguePlace->fontSize = content::kDialogueLineBox.fontSize;
   manager.dialogue_AudioSource = &box.AddComponent<engine::AudioSource>();
+  manager.dialogue_AudioSource->outputAudioMixerGroup = &VoiceGroup(parts.scene().world().mixer());
   BuildNamePlate(parts, manager, root);
+  // Larger text grows the box upward from its foot, so it stays on the screen.
+  TextZoom& zoom = box.AddComponent<TextZoom>();
+  zoom.origin = {0, -190};
+  zoom.parts = {&manager.bg_dialogue->gameObject(), &manager.dialoguePlace->gameObject(),
+                &manager.namePlate->gameObject()};
 }
 
 void BuildDialogueTriggers(const SceneParts& parts) {

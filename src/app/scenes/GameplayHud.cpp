@@ -1,5 +1,6 @@
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
+#include "content/TextBox.h"
 #include "platform/Animator.h"
 #include "platform/FloatingJoystick.h"
 #include "platform/Image.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr engine::Color kPanelColor{0.12f, 0.1f, 0.16f, 0.92f};
+constexpr engine::Color kGold{0.91f, 0.76f, 0.35f, 1};
 
 void BuildQuestButtons(const SceneParts& parts, GameplayTown& town, engine::Transform* hud) {
   const char* names[] = {"EnterBtn", "BuyBtn", "Investigate_Btn", "Speak_Btn"};
@@ -41,25 +42,33 @@ void BuildHints(const SceneParts& parts, GameplayTown& town, engine::Transform* 
   }
 }
 
+// The purchase panel in the interface's one style: the quest's icon and its description (in
+// a box for four lines: the content checker warns of longer ones), the two prices under them.
 void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
-  engine::GameObject& panel = Panel(parts, "questPanel", {1100, 700}, {960, 540}, kPanelColor);
+  engine::GameObject& panel =
+      Panel(parts, "questPanel", {1100, 700}, {960, 540}, engine::Color::White());
+  panel.GetComponent<engine::Image>()->sprite = "ui/panel";
   New_QuestPanel& questPanel = panel.AddComponent<New_QuestPanel>();
   engine::Transform* root = &panel.transform();
   questPanel.questSprite =
-      &parts.Widget("questSprite", {260, 260}, {-260, 100}, root).AddComponent<engine::Image>();
+      &parts.Widget("questSprite", {240, 240}, {-350, 130}, root).AddComponent<engine::Image>();
   const auto text = [&](const char* name, engine::Vector2 size, engine::Vector2 at) {
     return &parts.Widget(name, size, at, root).AddComponent<engine::RtlText>();
   };
-  questPanel.questInfoText = text("questInfoText", {560, 90}, {160, 140});
+  const content::TextBox& info = content::kQuestInfoBox;
+  questPanel.questInfoText = text("questInfoText", {info.width, info.height}, {160, 130});
+  questPanel.questInfoText->fontSize = info.fontSize;
   // Each price reads after its caption, right to left.
   const auto price = [&](const char* name, const char* caption, float y) {
-    text(caption, {320, 90}, {330, y})->SetText(parts.Label(caption));
-    return text(name, {260, 90}, {20, y});
+    text(caption, {320, 80}, {330, y})->SetText(parts.Label(caption));
+    engine::RtlText* value = text(name, {260, 80}, {20, y});
+    value->color = kGold;
+    return value;
   };
-  questPanel.coinRequirementText = price("coinRequirementText", "priceCaption", -20);
-  questPanel.coinRequirementText_Ads = price("coinRequirementText_Ads", "advertPriceCaption", -110);
-  town.acceptButton = &LabelledButton(parts, "acceptButton", {320, 110}, {240, -240}, root);
-  OnClick(LabelledButton(parts, "closeQuestPanelButton", {320, 110}, {-240, -240}, root),
+  questPanel.coinRequirementText = price("coinRequirementText", "priceCaption", -50);
+  questPanel.coinRequirementText_Ads = price("coinRequirementText_Ads", "advertPriceCaption", -130);
+  town.acceptButton = &LabelledButton(parts, "acceptButton", {320, 110}, {240, -260}, root);
+  OnClick(LabelledButton(parts, "closeQuestPanelButton", {320, 110}, {-240, -260}, root),
           questPanel, &New_QuestPanel::ClosePanel);
   panel.SetActive(false);
   town.questPanel = &questPanel;

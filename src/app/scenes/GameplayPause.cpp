@@ -1,36 +1,18 @@
 #include "app/scenes/GameAudio.h"
 #include "app/scenes/GameplayTown.h"
+#include "app/scenes/SettingsPanel.h"
 #include "app/scenes/Widgets.h"
 #include "flow/Pause_GamePlay.h"
-#include "flow/VolumeSetting.h"
+#include "flow/SettingsPage.h"
+#include "flow/TextZoom.h"
 #include "platform/AudioSource.h"
 #include "platform/RtlText.h"
-#include "platform/Slider.h"
 #include "platform/World.h"
 
 namespace {
 
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kBox{0.12f, 0.1f, 0.16f, 0.95f};
-
-engine::Ref<engine::Slider> VolumeRow(const SceneParts& parts, std::string_view label,
-                                      std::string_view slider, float y, engine::Transform* root) {
-  engine::RtlText& text =
-      parts.Widget(label, {300, 80}, {280, y}, root).AddComponent<engine::RtlText>();
-  text.SetText(parts.Label(label));
-  engine::Slider& s =
-      parts.Widget(slider, {480, 60}, {-170, y}, root).AddComponent<engine::Slider>();
-  return &s;
-}
-
-void BuildVolumePanel(const SceneParts& parts, engine::Transform* box) {
-  engine::GameObject& panel = parts.Widget("volumePanel", {900, 260}, {0, -20}, box);
-  VolumeSetting& volume = panel.AddComponent<VolumeSetting>();
-  volume.mixer = &parts.scene().world().mixer();
-  volume.musicSlider = VolumeRow(parts, "musicLabel", "musicSlider", 60, &panel.transform());
-  volume.sfxAndDialogsSlider =
-      VolumeRow(parts, "sfxLabel", "sfxAndDialogsSlider", -60, &panel.transform());
-}
 
 // The town's music plays through the music group; every other source takes the default.
 void RouteTownMusic(const SceneParts& parts) {
@@ -56,11 +38,14 @@ void BuildTownPause(const SceneParts& parts, GameplayTown& town) {
       parts.Widget("pauseTitle", {600, 90}, {0, 230}, box).AddComponent<engine::RtlText>();
   title.SetText(parts.Label("pauseTitle"));
   title.alignment = engine::TextAlignment::Center;
-  BuildVolumePanel(parts, box);
-  OnClick(LabelledButton(parts, "resumeButton", {320, 110}, {220, -230}, box), pause,
+  engine::Button& settings = LabelledButton(parts, "settingsButton", {320, 110}, {220, 20}, box);
+  OnClick(LabelledButton(parts, "resumeButton", {320, 110}, {220, -200}, box), pause,
           &Pause_GamePlay::Resume);
-  OnClick(LabelledButton(parts, "backToMenuButton", {320, 110}, {-220, -230}, box), pause,
+  OnClick(LabelledButton(parts, "backToMenuButton", {320, 110}, {-220, -200}, box), pause,
           &Pause_GamePlay::BackToMenu);
+  TextZoom& zoom = dim.AddComponent<TextZoom>();
+  zoom.parts = {&box->gameObject()};
   dim.SetActive(false);
   pause.pauseBG = &dim;
+  OnClick(settings, BuildSettingsPage(parts.scene(), parts.content()), &SettingsPage::Open);
 }

@@ -4,7 +4,7 @@
 #include "flow/SceneNames.h"
 
 void RegisterTownScenes(engine::World& world, const content::Content& content,
-                        std::string saveNotice) {
+                        std::string saveNotice, KeepSavedGame keepAside) {
   using Builder = void (*)(engine::Scene&, const content::Content&);
   const std::pair<std::string_view, Builder> builders[] = {
       {scenes::kStartup, BuildStartup},   {scenes::kGameplay, BuildGameplay},
@@ -13,8 +13,9 @@ void RegisterTownScenes(engine::World& world, const content::Content& content,
       {scenes::kStore, BuildStore},       {scenes::kMarket, BuildMarket},
   };
   const content::Content* c = &content;
-  world.RegisterScene(std::string(scenes::kMenu),
-                      [c, saveNotice](engine::Scene& s) { BuildMenu(s, *c, saveNotice); });
+  world.RegisterScene(std::string(scenes::kMenu), [c, saveNotice, keepAside](engine::Scene& s) {
+    BuildMenu(s, *c, saveNotice, keepAside);
+  });
   for (const auto& [name, build] : builders)
     world.RegisterScene(std::string(name), [c, build = build](engine::Scene& s) { build(s, *c); });
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/TextPainter.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ namespace engine::sdl {
 class ArtLibrary {
  public:
   ArtLibrary(SDL_Renderer* renderer, std::filesystem::path contentRoot, Log& log)
-      : renderer_(renderer), root_(std::move(contentRoot)), log_(&log) {}
+      : renderer_(renderer), root_(std::move(contentRoot)), log_(&log), scaled_(renderer) {}
 
   // Null for an empty name; null with one log line for a missing or unreadable picture.
   SDL_Texture* Get(std::string_view name) { return Load(name, true); }
@@ -38,6 +39,8 @@ class ArtLibrary {
     bool opaque = false;
   };
   const Pixels* GetPixels(std::string_view name);
+  // The library's pictures as drawn at their sizes on screen.
+  ScaledPictures& scaled() { return scaled_; }
 
   // The file of an art name. Names come from authored content, so each part between slashes
   // must be a plain file name: nothing that climbs out of the art folder.
@@ -54,6 +57,7 @@ class ArtLibrary {
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::set<const SDL_Texture*> opaque_;
   std::map<std::string, Pixels, std::less<>> pixels_;
+  ScaledPictures scaled_;
 };
 
 }  // namespace engine::sdl

@@ -19,6 +19,7 @@ void Canvas::Paint(const Button* held, bool outlineTriggers, const Frame& frame)
   worldPainter_.Draw(*world_, outlineTriggers, frame);
   interfacePainter_.Draw(*world_, held, frame);
   text_.EndFrame();
+  art_.scaled().EndFrame();
 }
 
 }  // namespace engine::sdl

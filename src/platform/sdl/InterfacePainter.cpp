@@ -108,8 +108,9 @@ void InterfacePainter::DrawPicture(std::string_view name, SDL_Rect box, SDL_Colo
   }
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_RenderCopyEx(renderer_, texture, nullptr, &box, 0, nullptr,
-                   mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  art_->scaled().Copy(texture, {static_cast<float>(box.x), static_cast<float>(box.y),
+                                static_cast<float>(box.w), static_cast<float>(box.h)},
+                      mirrored);
 }
 
 void InterfacePainter::DrawSlider(const Slider& slider, SDL_Rect box) {

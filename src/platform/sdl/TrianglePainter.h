@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "platform/sdl/TextPainter.h"
+
 namespace engine::sdl {
 
 // Triangles as SDL_RenderGeometry draws them, only cheaper where that changes no pixel: what
@@ -16,9 +20,17 @@ class TrianglePainter {
   // `opaqueTexture`: the texture (if any) has no see-through pixel.
   void Draw(SDL_Texture* texture, bool opaqueTexture, const SDL_Vertex* vertices, int count,
             const int* indices = nullptr, int indexCount = 0);
+  // Untextured triangles of one see-through colour that do not overlap but along their edges
+  // (a fan): written into a scratch picture and blended from it once, so every pixel is
+  // shaded once, where the renderer would blend each triangle through a picture of its own.
+  void DrawBlendedOnce(const SDL_Vertex* vertices, int count);
 
  private:
+  bool Scratch(int width, int height);
+
   SDL_Renderer* renderer_;
+  TexturePtr scratch_;
+  std::vector<SDL_Vertex> moved_;
 };
 
 }  // namespace engine::sdl

@@ -201,7 +201,7 @@ void WorldPainter::FillGroundEllipse(const Camera& camera, Vector3 centre, float
     fan.push_back({*a, color, {0, 0}});
     fan.push_back({*b, color, {0, 0}});
   }
-  triangles_.Draw(nullptr, false, fan.data(), static_cast<int>(fan.size()));
+  triangles_.DrawBlendedOnce(fan.data(), static_cast<int>(fan.size()));
 }
 
 // A building darkens the ground along its front, fading away from the wall.
@@ -264,7 +264,10 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   const bool facesLeft = go.transform().forward().z < 0;
-  CopyScrolled(renderer_, texture, at, renderer.textureOffset, facesLeft);
+  if (renderer.textureOffset == Vector2{})
+    art_->scaled().Copy(texture, at, facesLeft);
+  else
+    CopyScrolled(renderer_, texture, at, renderer.textureOffset, facesLeft);
 }
 
 // Turned by the angle its forward makes on screen, so it points where it aims in the world.

@@ -78,6 +78,22 @@ void SqliteStore::Checkpoint() {
   }
 }
 
+bool SqliteStore::CopyTo(const std::string& copy, std::string& error) {
+  Flush();
+  if (!db_) {
+    error = "no saved game file is open";
+    return false;
+  }
+  SqliteStatement vacuum = PrepareSqlite(db_.get(), "VACUUM INTO ?");
+  if (vacuum)
+    sqlite3_bind_text64(vacuum.get(), 1, copy.data(), copy.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (!vacuum || sqlite3_step(vacuum.get()) != SQLITE_DONE) {
+    error = SqliteError(db_.get());
+    return false;
+  }
+  return Sync(copy, error);
+}
+
 void SqliteStore::Failed(LogLevel level, const std::string& line) {
   if (failing_) return;
   failing_ = true;
@@ -102,7 +118,8 @@ std::string SqliteStore::Write(const std::vector<StoreEntry>& changes) {
   if (!writer_) writer_ = PrepareStoreValueWriter(db);
   bool written = writer_ && ExecSqlite(db, "BEGIN IMMEDIATE");
   for (auto it = changes.begin(); written && it != changes.end(); ++it) {
-    written = WriteStoreValue(writer_.get(), it->key, *it->value);
+    written = it->value ? WriteStoreValue(writer_.get(), it->key, *it->value)
+                        : DeleteStoreValue(db, it->key);
   }
   if (written && ExecSqlite(db, "COMMIT")) return {};
   std::string problem = SqliteError(db);

@@ -36,6 +36,10 @@ class SqliteStore : public CachedStore {
   // calls it where a pause goes unseen: at scene loads.
   void Checkpoint();
 
+  // Writes everything pending, then a copy of the saved game to `copy` (which must not
+  // exist), synced to disk. False, with the reason in error, if either fails.
+  bool CopyTo(const std::string& copy, std::string& error);
+
  protected:
   bool Persist(const std::vector<StoreEntry>& changes) override;
   void TypeMismatch(std::string_view key, size_t asked, size_t held) const override;

@@ -52,12 +52,7 @@ fs::path FreeAsideName(const fs::path& database) {
   return candidate;
 }
 
-bool Rename(const fs::path& from, const fs::path& to, std::string& error) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec) error = "renaming " + from.string() + ": " + ec.message();
-  return !ec;
-}
+}  // namespace
 
 bool Sync(const fs::path& path, std::string& error) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -65,6 +60,24 @@ bool Sync(const fs::path& path, std::string& error) {
   if (!synced) error = "syncing " + path.string() + ": " + std::strerror(errno);
   if (fd >= 0) ::close(fd);
   return synced;
+}
+
+fs::path KeptCopyName(const fs::path& database) {
+  const fs::path base = database.parent_path() / database.stem();
+  const std::string stamp = "-" + LocalTimeStamp();
+  fs::path candidate = base.string() + stamp + database.extension().string();
+  for (int n = 2; AnyExists(candidate); ++n)
+    candidate = base.string() + stamp + "-" + std::to_string(n) + database.extension().string();
+  return candidate;
+}
+
+namespace {
+
+bool Rename(const fs::path& from, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) error = "renaming " + from.string() + ": " + ec.message();
+  return !ec;
 }
 
 void RemoveDatabaseFiles(const fs::path& database) {

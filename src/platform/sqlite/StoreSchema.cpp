@@ -155,4 +155,11 @@ bool WriteStoreValue(sqlite3_stmt* writer, std::string_view key, const StoreValu
   return written;
 }
 
+bool DeleteStoreValue(sqlite3* db, std::string_view key) {
+  SqliteStatement remover = PrepareSqlite(db, "DELETE FROM saved_values WHERE key = ?");
+  if (!remover) return false;
+  sqlite3_bind_text64(remover.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  return sqlite3_step(remover.get()) == SQLITE_DONE;
+}
+
 }  // namespace engine

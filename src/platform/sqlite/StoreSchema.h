@@ -39,5 +39,7 @@ StoreFileRead ReadStoreFile(sqlite3* db);
 SqliteStatement PrepareStoreValueWriter(sqlite3* db);
 // Inserts or replaces one value; inside the caller's transaction.
 bool WriteStoreValue(sqlite3_stmt* writer, std::string_view key, const StoreValue& value);
+// Removes one value; inside the caller's transaction.
+bool DeleteStoreValue(sqlite3* db, std::string_view key);
 
 }  // namespace engine
