@@ -3,16 +3,17 @@
 // network's failures in the desktop's words, the autoplay for a few quests, a hidden page that
 // saves, a reload that goes on from the saved quest, and a start without the network.
 // Usage: node --experimental-websocket browser_test.mjs PAGE_URL GIFT_URL REFERENCE_PNG OUT_DIR
-import {writeFileSync} from 'node:fs';
+import {readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {launch, sleep} from './cdp.mjs';
 import {comparePictures, decodePng} from './png.mjs';
 
 const [pageUrl, giftUrl, referencePng, outDir] = process.argv.slice(2);
 const kGiftService = 'https://gifts.town.invalid/redeem';
-// Points of the 1920x1080 screen: the menu's gift button, the phone's keys, its dial and reset
-// buttons, the gift card's collect button.
-const kGiftButton = [960, 827];
+// Points of the 1920x1080 screen (y down): the menu's gift button where the menu's content
+// puts it (y up), the phone's keys, its dial and reset buttons, the gift card's buttons.
+const kMenu = JSON.parse(readFileSync(new URL('../../content/scenes/menu.json', import.meta.url)));
+const kGiftButton = [kMenu.objects.giftButton.position[0], 1080 - kMenu.objects.giftButton.position[1]];
 const kKeys = {'1': [785, 290], '4': [785, 421], '0': [959, 680], '2': [959, 290],
   '*': [785, 680], '#': [1134, 680]};
 const kDial = [959, 818];
@@ -40,7 +41,7 @@ async function menuLooksAsOnTheDesktop(page) {
   const shot = await page.screenshot();
   writeFileSync(join(outDir, 'menu-web.png'), shot);
   const {mean, differing} = comparePictures(decodePng(shot),
-    decodePng((await import('node:fs')).readFileSync(referencePng)));
+    decodePng(readFileSync(referencePng)));
   check(mean <= kMeanDifference && differing <= kDifferingShare,
     `the menu as on the desktop (mean difference ${mean.toFixed(2)} of 255, ` +
     `${(100 * differing).toFixed(2)} % of the pixels plainly different)`);
