@@ -1,11 +1,14 @@
 // One frame of the town as the player sees it: the world's step and the drawing of the world
 // and its interface with the software renderer, offscreen, beside one full-screen opaque fill
-// measured in the same run. Set TOWN_CONTENT_DIR to read another content folder.
+// measured in the same run. `TownDrawingPerFill` times the fill, the still view and the moving
+// view in paired interleaved rounds and gives their ratios. Set TOWN_CONTENT_DIR to read
+// another content folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include "PairedRounds.h"
 #include "ScreenFill.h"
 #include "app/scenes/TownScenes.h"
 #include "content/ContentLoader.h"
@@ -98,6 +101,48 @@ void TownDrawingMoving(benchmark::State& state) {
   }
 }
 BENCHMARK(TownDrawingMoving)->Unit(benchmark::kMillisecond);
+
+// The fill, the still view and the gliding view, one after the other in each round.
+void TownDrawingPerFill(benchmark::State& state) {
+  engine::sdl::SdlSession sdl(true);
+  Town town;
+  engine::Camera* camera = town.world.activeCamera();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, engine::sdl::kReferenceWidth, engine::sdl::kReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* fill = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!sdl.ok() || !town.loaded.ok() || !camera || !fill) {
+    state.SkipWithError("no offscreen video, no content or no camera");
+    return;
+  }
+  engine::sdl::OffscreenView view(town.world);
+  view.Capture();
+  Uint8 shade = 0;
+  float step = 0.05f;
+  std::vector<double> medians;
+  for (auto _ : state) {
+    medians = PairedMedians({[&] {
+                               SDL_SetRenderDrawColor(fill, shade++, 90, 60, 255);
+                               SDL_RenderFillRect(fill, nullptr);
+                               SDL_RenderPresent(fill);
+                               benchmark::DoNotOptimize(surface->pixels);
+                             },
+                             [&] { benchmark::DoNotOptimize(view.Capture().pixels); },
+                             [&] {
+                               step = -step;
+                               camera->transform().Translate({step, 0, 0});
+                               benchmark::DoNotOptimize(view.Capture().pixels);
+                             }},
+                            static_cast<int>(state.range(0)), 10);
+  }
+  state.counters["fill_ms"] = medians[0] * 1e3;
+  state.counters["still_ms"] = medians[1] * 1e3;
+  state.counters["moving_ms"] = medians[2] * 1e3;
+  state.counters["still_per_fill"] = medians[1] / medians[0];
+  state.counters["moving_per_fill"] = medians[2] / medians[0];
+  SDL_DestroyRenderer(fill);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(TownDrawingPerFill)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,8 @@ shoot() {  # NAME SECONDS [INPUT [MORE OPTIONS]]
 shoot menu 5
 shoot town 14.5 docs/screenshots/town.input
 shoot dialogue 9 docs/screenshots/dialogue.input
+shoot settings 6 docs/screenshots/settings.input
+shoot history 9.5 docs/screenshots/history.input
 # Part-way through the story: a saved game written before the run (whole numbers; texts quoted).
 shoot_saved() {  # NAME SECONDS INPUT SQL-VALUES
   build/release/town --headless --frames 1 --save "$saves/$1.db" >/dev/null

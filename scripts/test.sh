@@ -14,6 +14,18 @@ ctest --test-dir "build/$mode" --output-on-failure -j "${TOWN_JOBS:-$(nproc)}" -
 if [[ "$mode" == sanitize ]]; then
   fuzz/run.sh 5
 fi
+# The player's-eye bot plays a new game to the ending from what the screen shows alone.
+if [[ "$mode" == release ]]; then
+  played=$(mktemp -d "${TMPDIR:-/tmp}/town-as-player-XXXXXX")
+  if ! build/release/town --autoplay --as-player --headless --seed 1 --save "$played/new.db" \
+    >"$played/transcript" 2>"$played/stderr"; then
+    echo "the player's-eye bot did not reach the ending:" >&2
+    cat "$played/stderr" >&2
+    rm -rf "$played"
+    exit 1
+  fi
+  rm -rf "$played"
+fi
 # A short crash campaign (SIGKILL and resume); scripts/crash_campaign.sh alone runs 1,000.
 if [[ "$mode" == release ]]; then
   scripts/crash_campaign.sh 50

@@ -116,6 +116,14 @@ constexpr Option kOptions[] = {
        o.autoplay = true;
        return std::string();
      }},
+    {"--as-player", nullptr,
+     "the autoplay decides only from what the screen shows, as a newcomer would (headless: "
+     "drawn offscreen)",
+     kAutoplay,
+     [](CommandLine& o, const std::string*) {
+       o.asPlayer = true;
+       return std::string();
+     }},
     {"--speed", "X",
      "autoplay at X seconds of game per second (window: 1; headless: as fast as it can)", kAutoplay,
      [](CommandLine& o, const std::string* v) {

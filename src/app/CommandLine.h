@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<std::string> scene;         // open this scene instead of the start-up one
   std::optional<std::string> input;         // a file of timed taps, keys and joystick pushes
   bool autoplay = false;                    // the bot plays the story to its end
+  bool asPlayer = false;                    // the bot decides from what is drawn alone
   std::optional<double> speed;              // game seconds per real second of the autoplay
   std::optional<std::string> flushReport;   // where the autoplay reports each flush
   std::optional<uint64_t> seed;             // the random numbers' seed; else the clock's

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -10,10 +11,12 @@
 #include "app/WindowLoader.h"
 #include "app/scenes/TownScenes.h"
 #include "autoplay/Autoplay.h"
+#include "autoplay/ScreenPlayer.h"
 #include "content/ContentCheck.h"
 #include "platform/InputScript.h"
 #include "platform/SavePath.h"
 #include "platform/StopSignal.h"
+#include "platform/sdl/DrawnFrame.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sqlite/StoreFiles.h"
 
@@ -112,6 +115,43 @@ int Autoplay(TownGame& game, const CommandLine& options, engine::sdl::WindowFron
   return 0;
 }
 
+// The bot that sees only the screen: the front end writes down each frame it draws (offscreen
+// when headless, one frame in four) and the bot decides from that alone.
+int AutoplayAsPlayer(TownGame& game, const CommandLine& options, engine::sdl::WindowFrontEnd& front,
+                     bool window) {
+  game.Start();
+  autoplay::Transcript transcript(std::cout);
+  engine::sdl::DrawnFrame frame;
+  const fs::path shot =
+      fs::temp_directory_path() / ("town-stuck-" + std::to_string(getpid()) + ".png");
+  autoplay::ScreenPlayer bot(frame, transcript, {}, shot);
+  engine::sdl::RunLimits limits;
+  limits.drive = [&bot, &game](engine::sdl::PointerRouter& pointer) {
+    return bot.Drive(pointer, game.world().unscaledTime());
+  };
+  limits.record = &frame;
+  limits.lookEvery = autoplay::ScreenPlayer::kLookEvery;
+  limits.speed = options.speed.value_or(1);
+  limits.keepLastFrame = [&bot, shot]() -> std::optional<fs::path> {
+    if (bot.status() == 1) return shot;
+    return std::nullopt;
+  };
+  const int status = window ? front.RunWindow(game.world(), kGameTitle, limits)
+                            : front.RunOffscreen(game.world(), limits, kHeadlessFrame);
+  std::cerr << "town: autoplay played " << game.world().frameCount() << " frames ("
+            << static_cast<long>(game.world().unscaledTime()) << " s of game time)\n";
+  if (status != 0) return status;
+  if (bot.status() == 1) {
+    std::cerr << "town: " << bot.failure();
+    return 3;
+  }
+  if (!bot.finished()) {
+    std::cerr << "town: the autoplay was stopped before the story's end\n";
+    return 4;
+  }
+  return 0;
+}
+
 // The checker with the front end's eyes: pictures decoded, lines set in their boxes (so it
 // loads the window module, offscreen).
 int CheckContent(const fs::path& dir) {
@@ -153,16 +193,19 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
   // Made before the game, so that SDL ends after it.
   std::unique_ptr<engine::sdl::WindowFrontEnd> front;
   const bool window = options.mode() == RunMode::Window || AutoplayInWindow(options);
-  if (window || options.mode() == RunMode::Screenshot) {
-    front = OpenFrontEnd(options.mode() == RunMode::Screenshot);
+  if (window || options.mode() == RunMode::Screenshot || options.asPlayer) {
+    front = OpenFrontEnd(!window);
     if (!front) return 1;
   }
   std::string error;
   TownGameSettings settings{
       ContentDir(options),
       options.savePath ? fs::path(*options.savePath) : engine::DefaultSavePath(),
-      window ? front->MakeAudio() : nullptr, engine::DefaultLogPath(), options.verbose,
-      options.flushReport, options.seed};
+      window ? front->MakeAudio() : nullptr,
+      engine::DefaultLogPath(),
+      options.verbose,
+      options.flushReport,
+      options.seed};
   std::unique_ptr<TownGame> game = TownGame::Create(std::move(settings), error);
   if (!game) {
     std::cerr << error << "town: the game's content has errors; it cannot start\n";
@@ -174,6 +217,8 @@ int Run(const CommandLine& options, const engine::InputScript* input) {
               << Joined(game->world().SceneNames()) << "\n";
     return 2;
   }
+  if (options.mode() == RunMode::Autoplay && options.asPlayer)
+    return AutoplayAsPlayer(*game, options, *front, window);
   if (options.mode() == RunMode::Autoplay) return Autoplay(*game, options, front.get());
   return Play(*game, options, input, front.get());
 }

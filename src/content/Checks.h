@@ -16,6 +16,10 @@ void CheckMidStory(const LoadedContent& loaded, Diagnostics& out);
 void CheckEnding(const LoadedContent& loaded, Diagnostics& out);
 // Tuning data: the work place, the apprentice, the menu, the gifts.
 void CheckTuning(const LoadedContent& loaded, Diagnostics& out);
+// The notes of the town against their texts.
+void CheckNotes(const LoadedContent& loaded, Diagnostics& out);
+// The objects each scene's code cannot do without.
+void CheckSceneObjects(const LoadedContent& loaded, Diagnostics& out);
 // Every referenced clip, portrait and picture exists.
 void CheckResources(const LoadedContent& loaded, Diagnostics& out);
 // Every picture file of the art folder is a regular file of a sane size that declares a size
@@ -28,8 +32,11 @@ void CheckTexts(const LoadedContent& loaded, const CheckTools& tools, Diagnostic
 
 // Scene, object and point names that the checks (and the scene builders) rely on.
 inline constexpr std::string_view kGameplayScene = "gameplay";
+inline constexpr std::string_view kMarketScene = "market";
 inline constexpr std::string_view kWorkPlaceObject = "workPlace";
 inline constexpr std::string_view kWorkPlacePoints = "triggerGameplay";
+inline constexpr std::string_view kAalYardScene = "yard_aal";
+inline constexpr std::string_view kAalYardObject = "aalYard";
 inline constexpr std::string_view kAalInteriorScene = "home_aal";
 inline constexpr std::string_view kAalInteriorObject = "aalHome";
 inline constexpr std::string_view kAalWaypoints = "waypoints";

@@ -17,6 +17,8 @@ Diagnostics CheckContent(const LoadedContent& loaded, const CheckTools& tools) {
     CheckEnding(loaded, all);
   }
   CheckTuning(loaded, all);
+  CheckSceneObjects(loaded, all);
+  CheckNotes(loaded, all);
   CheckResources(loaded, all);
   CheckTexts(loaded, tools, all);
   CheckPictures(loaded, tools.pictureProblem, all);

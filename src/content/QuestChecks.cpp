@@ -119,6 +119,23 @@ void CheckUnreachedScenes(const LoadedContent& loaded, Diagnostics& out) {
   }
 }
 
+// Far above any price of the story; a negative one would pay the player who accepts.
+constexpr int32_t kMaxQuestPrice = 1000000;
+
+void CheckPrices(const LoadedContent& loaded, Diagnostics& out) {
+  const Content& c = *loaded.content;
+  for (std::size_t i = 0; i < c.quests.size(); ++i) {
+    const New_QuestData& q = c.quests[i];
+    for (const auto& [field, price] : {std::pair{"coinRequirement", q.coinRequirement},
+                                       std::pair{"coinAfter_ADS", q.coinAfter_ADS}}) {
+      if (price >= 0 && price <= kMaxQuestPrice) continue;
+      out.push_back(
+          loaded.At(files::Quests(c.dir), "/" + std::to_string(i) + "/" + field,
+                    "expected a price from 0 to 1000000 coins, found " + std::to_string(price)));
+    }
+  }
+}
+
 void CollectUsed(const DialogueList& list, std::set<const Vorra_DialogueData*>& used) {
   used.insert(list.begin(), list.end());
 }
@@ -155,6 +172,7 @@ void CheckQuests(const LoadedContent& loaded, Diagnostics& out) {
   CheckOpening(loaded, out);
   CheckParallelLists(loaded, out);
   CheckMovingLines(loaded, out);
+  CheckPrices(loaded, out);
   CheckUnreachedScenes(loaded, out);
   CheckUnusedDialogues(loaded, out);
 }

@@ -33,6 +33,12 @@ class ResourceChecker {
           "expected the " + KindName(kind) + " " + Expected(kind, name) + ", found none"));
       return false;
     }
+    // A clip is read whole when it plays.
+    if (std::string why; kind == ResourceKind::Audio &&
+                         !engine::RegularFile::Open(*found, engine::kMaxAudioBytes, why)) {
+      out_.push_back({Diagnostic::Severity::Error, found->string(), 0, 0, "", why});
+      return false;
+    }
     if (kind == ResourceKind::Audio && !engine::ReadAudioLength(*found)) {
       out_.push_back(loaded_.At(file, pointer,
                                 "expected an audio clip that can be decoded, found " +

@@ -17,12 +17,27 @@ static bool Read(ReadContext& ctx, const JsonValue& v, const std::string& ptr,
     ctx.Expected(v, ptr, "exactly one of \"box\" and \"sphere\"");
     return false;
   }
+  // A shape of no size, or turned inside out, touches nothing.
   if (box) {
     shape.kind = TriggerShape::Kind::Box;
-    return Read(ctx, *box, r.Pointer("box"), shape.size);
+    engine::Vector3 size;
+    if (!Read(ctx, *box, r.Pointer("box"), size)) return false;
+    if (!(size.x > 0 && size.y > 0 && size.z > 0)) {
+      ctx.Expected(*box, r.Pointer("box"), "a box of sizes above 0");
+      return false;
+    }
+    shape.size = size;
+    return true;
   }
   shape.kind = TriggerShape::Kind::Sphere;
-  return Read(ctx, *sphere, r.Pointer("sphere"), shape.radius);
+  float radius = 0;
+  if (!Read(ctx, *sphere, r.Pointer("sphere"), radius)) return false;
+  if (!(radius > 0)) {
+    ctx.Expected(*sphere, r.Pointer("sphere"), "a radius above 0");
+    return false;
+  }
+  shape.radius = radius;
+  return true;
 }
 
 // {"name": value, ...} into a map, in any of the value types above.

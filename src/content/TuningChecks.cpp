@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -72,17 +73,85 @@ void CheckApprentice(const LoadedContent& loaded, Diagnostics& out) {
   }
 }
 
+// What the market's menu board has room for: its tabs and the entries of one page.
+constexpr std::size_t kMenuTabs = 5;
+constexpr std::size_t kMenuPageItems = 6;
+// Far above any price the story asks, far below what a day's takings could overflow.
+constexpr int32_t kMaxPrice = 100000;
+
+void CheckMenuItems(const LoadedContent& loaded, const FastFood::Category& category,
+                    const std::string& ptr, std::set<std::string>& names, Diagnostics& out) {
+  const std::string file = files::Menu(loaded.content->dir);
+  if (category.m_items.size() > kMenuPageItems)
+    out.push_back(loaded.At(file, ptr + "/m_items/" + std::to_string(kMenuPageItems),
+                            "expected at most six items (a page of the menu board holds six), "
+                            "found " +
+                                std::to_string(category.m_items.size())));
+  for (std::size_t k = 0; k < category.m_items.size(); ++k) {
+    const FastFood::Item& item = category.m_items[k];
+    const std::string at = ptr + "/m_items/" + std::to_string(k);
+    if (item.Price < 0 || item.Price > kMaxPrice)
+      out.push_back(loaded.At(file, at + "/Price",
+                              "expected a price from 0 to 100000 coins (a price below 0 would pay "
+                              "the buyer), found " +
+                                  std::to_string(item.Price)));
+    else if (item.Price == 0)
+      out.push_back(loaded.At(file, at + "/Price", "expected a price, found 0 (the item is free)",
+                              Diagnostic::Severity::Warning));
+    // Customers ask for items by name; two of one name cannot be told apart on the board.
+    if (!names.insert(item.Name).second)
+      out.push_back(
+          loaded.At(file, at + "/Name",
+                    "expected a name no other item has, found " + Quoted(item.Name) + " again"));
+  }
+}
+
 void CheckMenu(const LoadedContent& loaded, Diagnostics& out) {
   const Content& c = *loaded.content;
   std::string file = files::Menu(c.dir);
   if (c.menu.empty()) {
     out.push_back(loaded.At(file, "/categories", "expected at least one category, found none"));
   }
+  if (c.menu.size() > kMenuTabs)
+    out.push_back(loaded.At(file, "/categories/" + std::to_string(kMenuTabs),
+                            "expected at most five categories (the menu board has five tabs), "
+                            "found " +
+                                std::to_string(c.menu.size())));
+  std::set<std::string> names;
   for (std::size_t i = 0; i < c.menu.size(); ++i) {
-    if (!c.menu[i].m_items.empty()) continue;
-    out.push_back(loaded.At(file, "/categories/" + std::to_string(i) + "/m_items",
-                            "expected at least one item, found none"));
+    const std::string ptr = "/categories/" + std::to_string(i);
+    if (c.menu[i].m_items.empty())
+      out.push_back(loaded.At(file, ptr + "/m_items", "expected at least one item, found none"));
+    CheckMenuItems(loaded, c.menu[i], ptr, names, out);
   }
+}
+
+// One number of a market object, checked against the range the day can work with.
+void CheckMarketNumber(const LoadedContent& loaded, const SceneObject* object, std::string_view key,
+                       float fallback, float low, float high, const std::string& why,
+                       Diagnostics& out) {
+  const float value = object ? object->Number(key, fallback) : fallback;
+  if (value >= low && value <= high) return;
+  out.push_back(loaded.At(files::Scene(loaded.content->dir, kMarketScene),
+                          "/objects/" + object->name + "/numbers/" + std::string(key),
+                          "expected " + why + ", found " + Seconds(value)));
+}
+
+void CheckMarket(const LoadedContent& loaded, Diagnostics& out) {
+  const SceneLayout* market = loaded.content->Scene(kMarketScene);
+  if (!market) return;
+  const SceneObject* core = market->Find("core");
+  CheckMarketNumber(loaded, core, "m_gameTime", 90, 1, 3600, "a day of 1 to 3600 seconds", out);
+  CheckMarketNumber(loaded, core, "delay", 2, 0, 60, "a delay of 0 to 60 seconds", out);
+  CheckMarketNumber(loaded, core, "fadeDuration", 1, 0, 60, "a fade of 0 to 60 seconds", out);
+  const SceneObject* customers = market->Find("customers");
+  const float least = customers ? customers->Number("m_minOrder", 1) : 1;
+  CheckMarketNumber(loaded, customers, "m_minOrder", 1, 1, 20, "orders of 1 to 20 items", out);
+  CheckMarketNumber(loaded, customers, "m_maxOrder", 3, std::max(least, 1.0f), 20,
+                    "a largest order of m_minOrder to 20 items", out);
+  if (!market->Find("customer_1"))
+    out.push_back(loaded.At(files::Scene(loaded.content->dir, kMarketScene), "/objects",
+                            "expected the customers customer_1, customer_2, ..., found none"));
 }
 
 // Only "{0}" (and the escapes "{{" and "}}") can be filled with the gift's value.
@@ -134,6 +203,7 @@ void CheckTuning(const LoadedContent& loaded, Diagnostics& out) {
   CheckWorkPlace(loaded, out);
   CheckApprentice(loaded, out);
   CheckMenu(loaded, out);
+  CheckMarket(loaded, out);
   CheckGifts(loaded, out);
 }
 

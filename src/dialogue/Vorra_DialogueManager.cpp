@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "characters/PlayerMovement.h"
+#include "dialogue/DialogueHistory.h"
 #include "flow/GameManager.h"
 #include "flow/GameSettings.h"
 #include "platform/Animator.h"
@@ -102,6 +103,7 @@ void Vorra_DialogueManager::DisplayNextDialogue() {
   if (dialoguePlace) dialoguePlace->SetText(line.dialogueText);
   ShowSpeaker(line);
   PlayVoice(line.dialogueClip);
+  RecordLine(line);
   if (line.isHavingBetweenCharacters) {
     StartSequence(PlayThenSpawnAndMove(TakeVoiceWait()));
     return;
@@ -151,14 +153,22 @@ void Vorra_DialogueManager::PlayVoice(const std::string& clipName) {
 
 // With no voice the line's clip still plays, muted, so every wait on it keeps its length.
 engine::AudioClipPtr Vorra_DialogueManager::LoadVoice(const std::string& clipName) {
-  if (clipName.empty()) return nullptr;
-  engine::Resources& resources = world().resources();
   const VoiceMode mode = GameSettings::Voice(world().store());
   if (dialogue_AudioSource) dialogue_AudioSource->mute = mode == VoiceMode::Silent;
-  const std::string spoken = GameSettings::VoiceClip(clipName, mode);
-  if (spoken != clipName && resources.Exists(engine::ResourceKind::Audio, spoken))
-    return resources.LoadAudioClip(spoken);
-  return resources.LoadAudioClip(clipName);
+  return GameSettings::LoadVoice(world().resources(), clipName, mode);
+}
+
+void Vorra_DialogueManager::StopVoice() {
+  voiceToAdvance_ = false;
+  if (dialogue_AudioSource) dialogue_AudioSource->Stop();
+}
+
+void Vorra_DialogueManager::RecordLine(const DialogueDetails& line) {
+  if (!DialogueHistory::Instance || line.dialogueText.empty()) return;
+  const auto name = speakerNames.find(line.character);
+  DialogueHistory::Instance->Record({name == speakerNames.end() ? std::string() : name->second,
+                                     line.dialogueText, line.dialogueClip},
+                                    CurrentQuestIndex());
 }
 
 float Vorra_DialogueManager::TakeVoiceWait() {

@@ -72,6 +72,9 @@ class Vorra_DialogueManager : public engine::Component {
   // The voice-only monologue; replaces one already playing.
   void PlayQuestDialogues(DialogueList dialogues);
   void UpdateSpawnedCharactersRotation();
+  // The history opened over the line: its voice stops and the line waits for a tap.
+  void StopVoice();
+  void RecordLine(const DialogueDetails& line);
   // Start the returned sequence on this manager.
   engine::Sequence RingingThenStartDialogue(DialogueList dialogues,
                                             std::function<void()> onComplete);

@@ -200,6 +200,7 @@ engine::Sequence Vorra_DialogueManager::WalkingMonologue(DialogueList dialogues)
     if (!asset) continue;
     for (const DialogueDetails& line : asset->dialogueDetails) {
       const engine::AudioClipPtr voice = LoadVoice(line.dialogueClip);
+      RecordLine(line);
       if (voice) {
         if (dialogue_AudioSource) {
           dialogue_AudioSource->clip = voice;

@@ -51,6 +51,15 @@ std::string GameSettings::VoiceClip(const std::string& clip, VoiceMode mode) {
   return std::string(kReadVoiceFolder) + clip.substr(kVoiceFolder.size());
 }
 
+engine::AudioClipPtr GameSettings::LoadVoice(engine::Resources& resources, const std::string& clip,
+                                             VoiceMode mode) {
+  if (clip.empty()) return nullptr;
+  const std::string spoken = VoiceClip(clip, mode);
+  if (spoken != clip && resources.Exists(engine::ResourceKind::Audio, spoken))
+    return resources.LoadAudioClip(spoken);
+  return resources.LoadAudioClip(clip);
+}
+
 std::vector<std::string_view> GameSettings::Keys() {
   return {AudioManager::Music_Key, AudioManager::SFXAndDialogs_Key,
           kVoiceVolumeKey,         kTextSizeKey,

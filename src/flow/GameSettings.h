@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AudioClip.h"
 #include "platform/Event.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Store.h"
 
 // How dialogue lines are voiced: murmured syllables in the speaker's range, the text read
@@ -37,6 +39,9 @@ class GameSettings {
   static float TextScale(int size);
   // The clip a line's voice plays in this mode: for reading, the spoken clip of the same name.
   static std::string VoiceClip(const std::string& clip, VoiceMode mode);
+  // That clip, or the line's own when the spoken one is missing; null for a line without voice.
+  static engine::AudioClipPtr LoadVoice(engine::Resources& resources, const std::string& clip,
+                                        VoiceMode mode);
 
   // The keys a new game keeps: the player's settings, not the story's progress.
   static std::vector<std::string_view> Keys();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogue/DialogueHistory.h"
 #include "flow/GameSettings.h"
 #include "flow/Menu.h"
 #include "platform/RectTransform.h"
@@ -57,4 +58,5 @@ void NewGame::ForgetTheStory() {
   for (const std::string& key : store.Keys())
     if (std::find(kept.begin(), kept.end(), key) == kept.end()) store.DeleteKey(key);
   store.Flush();
+  if (DialogueHistory::Instance) DialogueHistory::Instance->Forget();
 }

@@ -53,6 +53,7 @@ void Input::DispatchToJoysticks() {
 
 void Input::EndFrame() {
   down_ = up_ = consumed_ = false;
+  scroll_ = 0;
 }
 
 }  // namespace engine

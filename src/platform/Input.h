@@ -25,6 +25,8 @@ class Input {
   void PointerMove(Vector2 position);
   void PointerUp(Vector2 position);
   void SetKey(Key key, bool held);
+  // The mouse wheel turned this frame: positive away from the player (up).
+  void Scroll(float notches) { scroll_ += notches; }
 
   bool GetPointerDown() const { return down_; }  // went down this frame
   bool GetPointer() const { return held_; }      // is held
@@ -34,6 +36,7 @@ class Input {
   // Counts every press so far: tells a press apart from the ones before it, whatever frame
   // each falls in.
   uint64_t pressCount() const { return presses_; }
+  float scrollDelta() const { return scroll_; }
 
   // This frame's press was taken by a button, so it taps nothing in the world and starts no
   // joystick drag. The front end consumes presses that hit a button before the frame runs.
@@ -55,6 +58,7 @@ class Input {
   bool down_ = false, held_ = false, up_ = false, consumed_ = false;
   Vector2 position_, pressPosition_;
   uint64_t presses_ = 0;
+  float scroll_ = 0;
   bool keys_[5] = {};
   std::vector<FloatingJoystick*> joysticks_;  // each removes itself when it stops being active
 };

@@ -1,9 +1,9 @@
 #include "platform/SkeletonData.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -62,9 +62,10 @@ std::string_view SkeletonData::PictureFor(std::string_view animation) const {
 
 bool SkeletonData::Load(const std::filesystem::path& file, std::string name, Log& log,
                         SkeletonData& out) {
-  std::ifstream in(file);
-  const json doc = json::parse(in, nullptr, /*allow_exceptions=*/false);
-  std::string fault = doc.is_discarded() ? "not valid JSON" : Fault(doc);
+  std::string fault;
+  const std::optional<std::string> text = ReadRegularFile(file, kMaxContentFileBytes, fault);
+  const json doc = text ? json::parse(*text, nullptr, /*allow_exceptions=*/false) : json();
+  if (text) fault = doc.is_discarded() ? "not valid JSON" : Fault(doc);
   if (!fault.empty()) {
     log.Error("Skeleton data '" + name + "' (" + file.string() + "): " + fault);
     return false;

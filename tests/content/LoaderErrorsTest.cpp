@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QuestsWith(kValidTail + ", \"coinRequirement\": \"دویست سکهٔ طلا برای گل\""),
                    "quests.json:2:52: /0/coinRequirement: expected a whole number, found "
                    "\"دویست سکهٔ طلا برای گ..."},
-        BrokenFile{"LineBreakInAKey", "quests.json",
-                   QuestsWith(kValidTail + ", \"a\\nb\": 1"),
+        BrokenFile{"LineBreakInAKey", "quests.json", QuestsWith(kValidTail + ", \"a\\nb\": 1"),
                    "quests.json:2:33: /0/a\\nb: expected a known field, found \"a\\nb\""},
         BrokenFile{"FractionForWholeNumber", "quests.json",
                    QuestsWith(kValidTail + ", \"coinRequirement\": 2.5"),
@@ -106,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"objects\": {\"a\": {\"trigger\": {\"box\": [1, 1, 1], \"sphere\": 1}}}}",
                    "scenes/gameplay.json:1:31: /objects/a/trigger: expected exactly one of "
                    "\"box\" and \"sphere\", found {\"box\": [1, 1, 1], \"sphere\": 1}"},
+        BrokenFile{"TriggerSphereInsideOut", "scenes/gameplay.json",
+                   "{\"objects\": {\"a\": {\"trigger\": {\"sphere\": -2}}}}",
+                   "scenes/gameplay.json:1:42: /objects/a/trigger/sphere: expected a radius "
+                   "above 0, found -2"},
+        BrokenFile{"BodyBoxOfNoSize", "scenes/gameplay.json",
+                   "{\"objects\": {\"a\": {\"body\": {\"box\": [1, 0, 1]}}}}",
+                   "scenes/gameplay.json:1:36: /objects/a/body/box: expected a box of sizes "
+                   "above 0, found [1, 0, 1]"},
         BrokenFile{"ClipOutsideTheFolder", "scenes/market.json",
                    "{\"objects\": {\"a\": {\"clips\": {\"Start\": [\"ok\", \"/x\"]}}}}",
                    "scenes/market.json:1:46: /objects/a/clips/Start/1: expected a resource name "

@@ -110,7 +110,7 @@ TEST_F(FixtureRecords, TemplatesMenuGiftsNotes) {
 TEST_F(FixtureRecords, SceneObjectsKeepOrderAndTypedFields) {
   const SceneLayout* scene = c().Scene("gameplay");
   ASSERT_NE(scene, nullptr);
-  ASSERT_EQ(scene->objects.size(), 5u);
+  ASSERT_EQ(scene->objects.size(), 7u);
   EXPECT_EQ(scene->objects[0].name, "player");
   EXPECT_EQ(scene->objects[0].tag, "Player");
   EXPECT_EQ(scene->objects[0].Number("walk", 0), 6);

@@ -29,6 +29,31 @@ void PadQuests(Json& quests, std::size_t count) {
   while (quests.size() < count) quests.push_back(filler);
 }
 
+// A market scene with these numbers and one customer.
+std::function<void(const TempContent&)> Market(double day, int minOrder, int maxOrder) {
+  return [=](const TempContent& c) {
+    Json market = {
+        {"objects",
+         {{"core", {{"numbers", {{"m_gameTime", day}}}}},
+          {"customers", {{"numbers", {{"m_minOrder", minOrder}, {"m_maxOrder", maxOrder}}}}},
+          {"customer_1", Json::object()}}}};
+    c.Write("scenes/market.json", market.dump());
+  };
+}
+
+std::function<void(const TempContent&)> MenuItem(const char* field, long long value) {
+  return [=](const TempContent& c) {
+    c.Patch("menu.json", [&](Json& m) { m["categories"][0]["m_items"][0][field] = value; });
+  };
+}
+
+std::function<void(const TempContent&)> NoteId(int id) {
+  return [=](const TempContent& c) {
+    c.Patch("scenes/gameplay.json",
+            [&](Json& scene) { scene["objects"]["note_2"]["numbers"]["noteID"] = id; });
+  };
+}
+
 struct StoryFault {
   const char* name;
   std::function<void(const TempContent&)> make;
@@ -209,7 +234,137 @@ INSTANTIATE_TEST_SUITE_P(
                              [](Json& d) { d["talk"][0]["dialogueText"] = LongLine(100000); });
                    },
                    "dialogues/story.json: /talk/0/dialogueText: expected a line the dialogue box "
-                   "can show (at most 1020 letters), found 500000 letters"}),
+                   "can show (at most 1020 letters), found 500000 letters"},
+        StoryFault{"ClipTooLargeToPlay",
+                   [](const TempContent& c) {
+                     std::filesystem::resize_file(c.dir() / "audio/sfx/ring.wav", 65u << 20);
+                   },
+                   "audio/sfx/ring.wav: expected a file of at most 64 MiB, found 65 MiB"},
+        // Numbers the game cannot work with.
+        StoryFault{"MarketDayBelowZero", Market(-5, 1, 3),
+                   "scenes/market.json: /objects/core/numbers/m_gameTime: expected a day of 1 to "
+                   "3600 seconds, found -5"},
+        StoryFault{"MarketDayOfCenturies", Market(1e10, 1, 3),
+                   "scenes/market.json: /objects/core/numbers/m_gameTime: expected a day of 1 to "
+                   "3600 seconds, found 1e+10"},
+        StoryFault{"NoItemsAnOrder", Market(90, 0, 3),
+                   "scenes/market.json: /objects/customers/numbers/m_minOrder: expected orders of "
+                   "1 to 20 items, found 0"},
+        StoryFault{"SmallestOrderAboveTheLargest", Market(90, 4, 2),
+                   "scenes/market.json: /objects/customers/numbers/m_maxOrder: expected a largest "
+                   "order of m_minOrder to 20 items, found 2"},
+        StoryFault{"MarketWithoutCustomers",
+                   [](const TempContent& c) {
+                     c.Write("scenes/market.json", R"({"objects": {"core": {}}})");
+                   },
+                   "scenes/market.json: /objects: expected the customers customer_1, customer_2, "
+                   "..., found none"},
+        StoryFault{"PriceThatPaysTheBuyer", MenuItem("Price", -5),
+                   "menu.json: /categories/0/m_items/0/Price: expected a price from 0 to 100000 "
+                   "coins (a price below 0 would pay the buyer), found -5"},
+        StoryFault{"PriceAtTheTopOfItsType", MenuItem("Price", 2147483647),
+                   "menu.json: /categories/0/m_items/0/Price: expected a price from 0 to 100000 "
+                   "coins (a price below 0 would pay the buyer), found 2147483647"},
+        StoryFault{"FreeItem", MenuItem("Price", 0),
+                   "menu.json: warning: /categories/0/m_items/0/Price: expected a price, found 0 "
+                   "(the item is free)"},
+        StoryFault{"AdvertPriceAtTheBottomOfItsType",
+                   [](const TempContent& c) {
+                     Quests(c, [](Json& q) { q[1]["coinAfter_ADS"] = -2147483648LL; });
+                   },
+                   "quests.json: /1/coinAfter_ADS: expected a price from 0 to 1000000 coins, found "
+                   "-2147483648"},
+        // What the market's board has room for.
+        StoryFault{"TwoItemsOfOneName",
+                   [](const TempContent& c) {
+                     c.Patch("menu.json", [](Json& m) {
+                       m["categories"][0]["m_items"].push_back(m["categories"][0]["m_items"][0]);
+                     });
+                   },
+                   "menu.json: /categories/0/m_items/1/Name: expected a name no other item has, "
+                   "found \"cola\" again"},
+        StoryFault{"SixTabs",
+                   [](const TempContent& c) {
+                     c.Patch("menu.json", [](Json& m) {
+                       for (int i = 1; i < 6; ++i) {
+                         Json category = m["categories"][0];
+                         category["m_items"][0]["Name"] = "cola" + std::to_string(i);
+                         m["categories"].push_back(category);
+                       }
+                     });
+                   },
+                   "menu.json: /categories/5: expected at most five categories (the menu board "
+                   "has five tabs), found 6"},
+        StoryFault{"SevenItemsOnAPage",
+                   [](const TempContent& c) {
+                     c.Patch("menu.json", [](Json& m) {
+                       for (int i = 1; i < 7; ++i) {
+                         Json item = m["categories"][0]["m_items"][0];
+                         item["Name"] = "cola" + std::to_string(i);
+                         m["categories"][0]["m_items"].push_back(item);
+                       }
+                     });
+                   },
+                   "menu.json: /categories/0/m_items/6: expected at most six items (a page of the "
+                   "menu board holds six), found 7"},
+        // Notes a player can never find.
+        StoryFault{"NoteIdPastTheTexts", NoteId(999),
+                   "scenes/gameplay.json: warning: /objects/note_2/numbers/noteID: expected a note "
+                   "id from 1 to 2 (one per note text), found 999"},
+        StoryFault{"NoteIdBelowOne", NoteId(-1),
+                   "scenes/gameplay.json: warning: /objects/note_2/numbers/noteID: expected a note "
+                   "id from 1 to 2 (one per note text), found -1"},
+        StoryFault{"NoteIdTwice", NoteId(1),
+                   "scenes/gameplay.json: /objects/note_2/numbers/noteID: expected an id no other "
+                   "note has, found 1 again (as \"note_1\"; this note can never be read)"},
+        StoryFault{"TextWithoutANote",
+                   [](const TempContent& c) {
+                     c.Patch("scenes/gameplay.json",
+                             [](Json& scene) { scene["objects"].erase("note_2"); });
+                   },
+                   "notes.json: warning: /noteTexts/1: expected a note in the town for every text, "
+                   "found 1 notes for 2 texts (texts 2 to 2 can never be read)"},
+        StoryFault{"NoNoteTexts",
+                   [](const TempContent& c) {
+                     c.Patch("notes.json", [](Json& n) { n["noteTexts"] = Json::array(); });
+                   },
+                   "notes.json: /noteTexts: expected at least one note text, found none"},
+        // Scenes whose code would have nothing to work on.
+        StoryFault{"TownWithoutThePlayer",
+                   [](const TempContent& c) {
+                     c.Patch("scenes/gameplay.json",
+                             [](Json& scene) { scene["objects"].erase("player"); });
+                   },
+                   "scenes/gameplay.json: /objects: expected an object \"player\" (the avatar the "
+                   "story is played with), found none"},
+        StoryFault{"AvatarWalkingBackwards",
+                   [](const TempContent& c) {
+                     c.Patch("scenes/gameplay.json", [](Json& scene) {
+                       scene["objects"]["player"]["numbers"]["walk"] = -6;
+                     });
+                   },
+                   "scenes/gameplay.json: /objects/player/numbers/walk: expected a speed of 0 to "
+                   "100, found -6"},
+        StoryFault{"AvatarThresholdBeyondAFullPush",
+                   [](const TempContent& c) {
+                     c.Patch("scenes/gameplay.json", [](Json& scene) {
+                       scene["objects"]["player"]["numbers"]["runThreshold"] = 1.5;
+                     });
+                   },
+                   "scenes/gameplay.json: /objects/player/numbers/runThreshold: expected a push of "
+                   "0 to 1, found 1.5"},
+        StoryFault{
+            "HauntedYardWithNothingInIt",
+            [](const TempContent& c) { c.Write("scenes/yard_aal.json", R"({"objects": {}})"); },
+            "scenes/yard_aal.json: /objects: expected an object \"aalYard\" (the night "
+            "walk through the yard), found none"},
+        StoryFault{"HauntedYardWithNoPointToTap",
+                   [](const TempContent& c) {
+                     c.Write("scenes/yard_aal.json",
+                             R"({"objects": {"aalYard": {"points": {"waypoints": [[0, 0, 0]]}}}})");
+                   },
+                   "scenes/yard_aal.json: /objects/aalYard: expected at least one point "
+                   "\"nextButtons\" (the point tapped to walk on), found none"}),
     [](const ::testing::TestParamInfo<StoryFault>& info) { return std::string(info.param.name); });
 
 TEST(ContentCheck, FixtureFailsOnlyForItsLength) {

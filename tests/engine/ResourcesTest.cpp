@@ -98,6 +98,11 @@ TEST_F(Content, ClipsAreFoundByNameWithTheirLengthAndShared) {
   const auto long_ = resources.LoadAudioClip("long");
   ASSERT_TRUE(long_);
   EXPECT_DOUBLE_EQ(long_->length, 90.0);
+  // A last page with a long body starts far from the end.
+  Write("audio/tail.ogg", Ogg(22050, 22050 * 4) + std::string(30000, '\x33'));
+  const auto tail = resources.LoadAudioClip("tail");
+  ASSERT_TRUE(tail);
+  EXPECT_DOUBLE_EQ(tail->length, 4.0);
   TestWorld shipped;
   const auto footstep = shipped.resources.LoadAudioClip("sfx/footstep");
   ASSERT_TRUE(footstep);

@@ -54,7 +54,7 @@ void BuildNamePlate(const SceneParts& parts, Vorra_DialogueManager& manager,
 }
 
 // The box at the bottom of the screen: backdrop, text, and the portrait beside it.
-void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager) {
+void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager, GameplayTown& town) {
   engine::GameObject& box = parts.Widget("dialogueBox", {1920, 420}, {960, 210});
   manager.animator = &box.AddComponent<engine::Animator>();
   manager.animator->SetBool("isClose", true);  // the box starts closed
@@ -85,11 +85,13 @@ void BuildDialogueBox(const SceneParts& parts, Vorra_DialogueManager& manager) {
   manager.dialogue_AudioSource = &box.AddComponent<engine::AudioSource>();
   manager.dialogue_AudioSource->outputAudioMixerGroup = &VoiceGroup(parts.scene().world().mixer());
   BuildNamePlate(parts, manager, root);
+  engine::Button& history = LabelledButton(parts, "historyButton", {210, 70}, {610, -130}, root);
+  town.historyButton = &history;
   // Larger text grows the box upward from its foot, so it stays on the screen.
   TextZoom& zoom = box.AddComponent<TextZoom>();
   zoom.origin = {0, -190};
   zoom.parts = {&manager.bg_dialogue->gameObject(), &manager.dialoguePlace->gameObject(),
-                &manager.namePlate->gameObject()};
+                &manager.namePlate->gameObject(), &history.gameObject()};
 }
 
 void BuildDialogueTriggers(const SceneParts& parts) {
@@ -119,6 +121,6 @@ void BuildTownDialogue(const SceneParts& parts, GameplayTown& town) {
       parts.scene().CreateObject("dialogueManager").AddComponent<Vorra_DialogueManager>();
   manager.animator_UI = town.hud->GetComponent<engine::Animator>();
   manager.firstDialogue = Dialogues(parts, "dialogueManager", "firstDialogue");
-  BuildDialogueBox(parts, manager);
+  BuildDialogueBox(parts, manager, town);
   BuildDialogueTriggers(parts);
 }

@@ -1,7 +1,9 @@
 #include "app/scenes/GameAudio.h"
 #include "app/scenes/GameplayTown.h"
+#include "app/scenes/HistoryPanel.h"
 #include "app/scenes/SettingsPanel.h"
 #include "app/scenes/Widgets.h"
+#include "dialogue/HistoryPage.h"
 #include "flow/Pause_GamePlay.h"
 #include "flow/SettingsPage.h"
 #include "flow/TextZoom.h"
@@ -39,6 +41,8 @@ void BuildTownPause(const SceneParts& parts, GameplayTown& town) {
   title.SetText(parts.Label("pauseTitle"));
   title.alignment = engine::TextAlignment::Center;
   engine::Button& settings = LabelledButton(parts, "settingsButton", {320, 110}, {220, 20}, box);
+  engine::Button& history =
+      LabelledButton(parts, "pauseHistoryButton", {320, 110}, {-220, 20}, box);
   OnClick(LabelledButton(parts, "resumeButton", {320, 110}, {220, -200}, box), pause,
           &Pause_GamePlay::Resume);
   OnClick(LabelledButton(parts, "backToMenuButton", {320, 110}, {-220, -200}, box), pause,
@@ -48,4 +52,7 @@ void BuildTownPause(const SceneParts& parts, GameplayTown& town) {
   dim.SetActive(false);
   pause.pauseBG = &dim;
   OnClick(settings, BuildSettingsPage(parts.scene(), parts.content()), &SettingsPage::Open);
+  HistoryPage& page = BuildHistoryPage(parts.scene(), parts.content());
+  OnClick(history, page, &HistoryPage::Open);
+  if (town.historyButton) OnClick(*town.historyButton, page, &HistoryPage::Open);
 }

@@ -35,6 +35,7 @@ struct GameplayTown {
   engine::Ref<ShopPart> shopPanel;
   engine::Ref<Shagerd_M> apprentice;
   engine::Ref<GameManager> controller;
+  engine::Ref<engine::Button> historyButton;  // on the dialogue box
 };
 
 // The steps of building "Gameplay", in the order the town needs them (creation order is start

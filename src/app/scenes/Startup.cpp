@@ -1,6 +1,7 @@
 #include "app/scenes/GameAudio.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
+#include "dialogue/DialogueHistory.h"
 #include "economy/AdsManager.h"
 #include "economy/New_InGameAds.h"
 #include "flow/Core.h"
@@ -23,4 +24,7 @@ void BuildStartup(engine::Scene& scene, const content::Content& content) {
   adverts.AddComponent<AdsManager>().rewardedAds = &rewarded;
   scene.world().DontDestroyOnLoad(adverts);
   BuildGameAudio(parts);
+  engine::GameObject& history = scene.CreateObject("dialogueHistory");
+  history.AddComponent<DialogueHistory>();
+  scene.world().DontDestroyOnLoad(history);
 }

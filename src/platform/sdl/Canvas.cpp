@@ -1,6 +1,7 @@
 #include "platform/sdl/Canvas.h"
 
 #include "platform/World.h"
+#include "platform/sdl/DrawnFrame.h"
 
 namespace engine::sdl {
 
@@ -15,7 +16,25 @@ Canvas::Canvas(SDL_Renderer* renderer, const World& world)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void Canvas::RecordInto(DrawnFrame* record) {
+  record_ = record;
+  worldPainter_.RecordInto(record);
+  interfacePainter_.RecordInto(record);
+}
+
+void Canvas::Look(DrawnFrame& record) {
+  DrawnFrame* const kept = record_;
+  RecordInto(&record);
+  worldPainter_.LeaveOutGround(true);
+  Paint();
+  worldPainter_.LeaveOutGround(false);
+  RecordInto(kept);
+}
+
 void Canvas::Paint(const Button* held, bool outlineTriggers, const Frame& frame) {
+  if (record_)
+    record_->Begin(world_->unscaledTime(),
+                   {-frame.originX, 0, static_cast<float>(frame.width), kReferenceHeight});
   worldPainter_.Draw(*world_, outlineTriggers, frame);
   interfacePainter_.Draw(*world_, held, frame);
   text_.EndFrame();

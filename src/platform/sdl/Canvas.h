@@ -24,6 +24,11 @@ class Canvas {
   // Draws one frame on the renderer's target, which is `frame.width` by the reference height.
   void Paint(const Button* held = nullptr, bool outlineTriggers = false, const Frame& frame = {});
   TextPainter& text() { return text_; }
+  // Each frame painted from now on is also written down there (null: no longer).
+  void RecordInto(DrawnFrame* record);
+  // Writes down what a frame would draw, as cheaply as it can: no ground, and only the
+  // pixels the renderer's clip lets through.
+  void Look(DrawnFrame& record);
 
  private:
   SDL_Renderer* renderer_;
@@ -33,6 +38,7 @@ class Canvas {
   ArtLibrary art_;
   WorldPainter worldPainter_;
   InterfacePainter interfacePainter_;
+  DrawnFrame* record_ = nullptr;
 };
 
 }  // namespace engine::sdl

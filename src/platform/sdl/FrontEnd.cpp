@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -21,6 +22,16 @@ constexpr double kScreenshotFrame = 1.0 / 60;
 
 int StoppedStatus() {
   return 128 + StopSignal();
+}
+
+// The last frame, kept where the player of the run asks for it.
+void KeepLastFrame(World& world, const RunLimits& limits) {
+  const auto file = limits.keepLastFrame ? limits.keepLastFrame() : std::nullopt;
+  if (!file) return;
+  OffscreenView view(world);
+  std::string error;
+  if (!view.SavePng(*file, error))
+    std::cerr << "town: the picture " << *file << " could not be written: " << error << "\n";
 }
 
 }  // namespace
@@ -51,7 +62,27 @@ int RunWindow(World& world, const char* title, const RunLimits& limits) {
     return 1;
   }
   window.Run(limits);
+  KeepLastFrame(world, limits);
   return StopSignal() ? StoppedStatus() : 0;
+}
+
+int RunOffscreen(World& world, const RunLimits& limits, double dt) {
+  PointerRouter pointer(world);
+  OffscreenView view(world);
+  if (!view.ok()) {
+    std::cerr << "town: no offscreen renderer: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  for (long i = 0; !limits.frames || i < *limits.frames; ++i) {
+    if (StopSignal()) return StoppedStatus();
+    if (limits.record && i % std::max(1, limits.lookEvery) == 0) view.Look(*limits.record);
+    if (limits.drive && !limits.drive(pointer)) {
+      KeepLastFrame(world, limits);
+      break;
+    }
+    world.Step(dt);
+  }
+  return 0;
 }
 
 int RunScreenshot(World& world, const std::filesystem::path& file, double after,

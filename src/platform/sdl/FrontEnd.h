@@ -12,6 +12,7 @@ struct InputScript;
 
 namespace engine::sdl {
 
+class DrawnFrame;
 class PointerRouter;
 
 // SDL for the length of a run: video and events, and the font engine. Make it before the
@@ -43,6 +44,12 @@ struct RunLimits {
   std::function<bool(PointerRouter&)> drive;
   // Seconds of game per second of real time; 0 plays as fast as it can (headless only).
   double speed = 1;
+  // Where the frames drawn are written down for `drive` to see (null: nowhere); an offscreen
+  // run looks at one frame in `lookEvery`.
+  DrawnFrame* record = nullptr;
+  int lookEvery = 1;
+  // Asked when `drive` ends the run: a file to keep the last frame in, or nothing.
+  std::function<std::optional<std::filesystem::path>()> keepLastFrame;
 };
 
 // Each run returns 0 when it ends by itself, 1 when it cannot run, and 128 plus the signal
@@ -55,6 +62,10 @@ int RunWindow(World& world, const char* title, const RunLimits& limits);
 // of the next frame to `file` as a PNG.
 int RunScreenshot(World& world, const std::filesystem::path& file, double after,
                   const InputScript* input);
+
+// Plays frames of `dt` as fast as it can, with `limits.record` filled from an offscreen view
+// of the world every `limits.lookEvery` frames.
+int RunOffscreen(World& world, const RunLimits& limits, double dt);
 
 // Plays frames of `dt`: as fast as it can up to the frame limit; without one, at the game's
 // own pace until the input has been played (when there is some) or until stopped.

@@ -4,6 +4,7 @@
 
 #include "platform/StopSignal.h"
 #include "platform/World.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/ScreenSpace.h"
 
 namespace engine::sdl {
@@ -51,11 +52,9 @@ bool Held(const Uint8* keys, Key key) {
 GameWindow::GameWindow(World& world, const char* title) : world_(&world), pointer_(world) {
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_)
-    renderer_ = SDL_CreateRenderer(
-        window_, -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  std::string chosen;
+  if (window_) renderer_ = CreateFastestRenderer(window_, chosen);
+  if (renderer_) world.log().Info("Renderer: " + chosen);
   if (renderer_) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -92,6 +91,7 @@ void GameWindow::Run(const RunLimits& limits) {
 
 void GameWindow::Begin(const RunLimits& limits) {
   limits_ = &limits;
+  canvas_->RecordInto(limits.record);
   player_.reset();
   if (limits.input) player_.emplace(*limits.input, *world_, pointer_);
   last_ = SDL_GetPerformanceCounter();
@@ -164,6 +164,10 @@ bool GameWindow::Handle(const SDL_Event& event) {
       if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
         pointer_.Move(
             FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      break;
+    case SDL_MOUSEWHEEL:
+      world_->input().Scroll(static_cast<float>(
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "platform/sdl/ArtLibrary.h"
+#include "platform/sdl/DrawnFrame.h"
 #include "platform/sdl/InterfaceVisibility.h"
 #include "platform/sdl/PortraitMotion.h"
 #include "platform/sdl/ScreenSpace.h"
@@ -72,6 +73,7 @@ void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held
   const GameObject& go = rect.gameObject();
   if (HiddenByAnimator(go)) return;
   const SDL_Rect box = TargetBox(rect.screenRect(), frame_);
+  if (record_) record_->AddWidget(rect);
   // Mirrored by a negative x scale or by a half turn about the vertical axis.
   const Transform& t = go.transform();
   const bool mirrored = (t.localRotation() * Vector3{1, 0, 0}).x * t.localScale().x < 0;

@@ -20,6 +20,7 @@ class World;
 namespace engine::sdl {
 
 class ArtLibrary;
+class DrawnFrame;
 class TextPainter;
 
 // Where an element's text is set inside its box: a little way from the edges.
@@ -35,6 +36,8 @@ class InterfacePainter {
 
   // `held` is the button under a press in progress, drawn pressed.
   void Draw(const World& world, const Button* held, const Frame& frame = {});
+  // Each frame drawn from now on is also written down there (null: no longer).
+  void RecordInto(DrawnFrame* record) { record_ = record; }
 
  private:
   void DrawElement(const RectTransform& rect, const Button* held);
@@ -49,6 +52,7 @@ class InterfacePainter {
   TextPainter* text_;
   double now_ = 0;  // unscaled seconds of the frame being drawn
   Frame frame_;
+  DrawnFrame* record_ = nullptr;
 };
 
 }  // namespace engine::sdl

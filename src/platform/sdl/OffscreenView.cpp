@@ -30,6 +30,14 @@ const SDL_Surface& OffscreenView::Capture(bool outlineTriggers) {
   return *surface_;
 }
 
+void OffscreenView::Look(DrawnFrame& record) {
+  if (!canvas_) return;
+  const SDL_Rect pixel{0, 0, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &pixel);
+  canvas_->Look(record);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 namespace {
 
 // PNG bytes gathered in memory, so that the file is written whole or not at all.

@@ -22,6 +22,8 @@ class OffscreenView {
   const SDL_Surface& Capture(bool outlineTriggers = false);
   // Paints one frame and writes it as a PNG; false, with SDL's reason in `error`, on failure.
   bool SavePng(const std::filesystem::path& file, std::string& error);
+  // Writes down what one frame would draw, painting almost no pixels (a one-pixel clip).
+  void Look(DrawnFrame& record);
 
  private:
   SurfacePtr surface_;

@@ -21,6 +21,7 @@ class WindowFrontEnd {
   // Starts SDL for the run (see SdlSession); empty when it started, else why not.
   virtual std::string Start(bool offscreen) = 0;
   virtual int RunWindow(World& world, const char* title, const RunLimits& limits) = 0;
+  virtual int RunOffscreen(World& world, const RunLimits& limits, double dt) = 0;
   virtual int RunScreenshot(World& world, const std::filesystem::path& file, double after,
                             const InputScript* input) = 0;
   virtual std::unique_ptr<AudioBackend> MakeAudio() = 0;

@@ -22,6 +22,10 @@ class SdlFrontEnd : public WindowFrontEnd {
     return sdl::RunWindow(world, title, limits);
   }
 
+  int RunOffscreen(World& world, const RunLimits& limits, double dt) override {
+    return sdl::RunOffscreen(world, limits, dt);
+  }
+
   int RunScreenshot(World& world, const std::filesystem::path& file, double after,
                     const InputScript* input) override {
     return sdl::RunScreenshot(world, file, after, input);

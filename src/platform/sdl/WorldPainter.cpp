@@ -14,6 +14,7 @@
 #include "platform/Renderer.h"
 #include "platform/World.h"
 #include "platform/sdl/ArtLibrary.h"
+#include "platform/sdl/DrawnFrame.h"
 #include "platform/sdl/GroundPainter.h"
 #include "platform/sdl/ScreenSpace.h"
 #include "platform/sdl/ScrolledPicture.h"
@@ -26,7 +27,6 @@ constexpr float kFigureHeight = 2.4f;     // world units, for pictures without a
 constexpr float kStandingHeight = 0.25f;  // feet higher than this are off the ground
 constexpr float kShadowDepth = 0.6f;
 constexpr SDL_Color kBackdrop{24, 26, 34, 255};
-constexpr SDL_Color kQuestRing{255, 204, 40, 255};
 constexpr SDL_Color kTriggerLine{60, 255, 120, 255};
 
 std::optional<SDL_FPoint> Project(const Frame& frame, const Camera& camera, Vector3 world) {
@@ -131,7 +131,7 @@ void WorldPainter::Draw(const World& world, bool outlineTriggers, const Frame& f
     SDL_RenderClear(renderer_);
     return;
   }
-  ground_.Draw(patches, *camera, frame);
+  if (!leaveOutGround_) ground_.Draw(patches, *camera, frame);
   DrawQuestPlaces(world, *camera);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -170,21 +170,60 @@ void WorldPainter::DrawGroundRing(const Camera& camera, Vector3 center, float ra
               color);
 }
 
-// A warm glow on the ground with a ring round it and a second ring that swells and fades, so
-// the place catches the eye from afar.
+// The places a player walks into, each by the look of its kind: a glow on the ground with a
+// ring round it and a second ring that swells and fades, so the place catches the eye from
+// afar. The ring lies inside its trigger's footprint: standing anywhere on it is being in.
+namespace {
+struct PlaceLook {
+  const char* tag;
+  const char* look;
+  SDL_Color glow, ring, pulse;
+};
+constexpr PlaceLook kPlaceLooks[] = {
+    {"QuestPlace", "ring/quest", {255, 214, 90, 70}, {255, 204, 40, 255}, {255, 240, 170, 255}},
+    {"WorkPost", "ring/work", {90, 220, 210, 70}, {40, 200, 190, 255}, {170, 250, 240, 255}},
+};
+}  // namespace
+
 void WorldPainter::DrawQuestPlaces(const World& world, const Camera& camera) {
   const float beat = static_cast<float>(std::fmod(world.unscaledTime(), 1.6) / 1.6);
-  for (const GameObject* place : world.FindGameObjectsWithTag("QuestPlace")) {
-    float radius = 1.5f;
-    if (const auto* box = place->GetComponent<BoxCollider>())
-      radius = std::max(box->WorldShape().halfExtents.x, box->WorldShape().halfExtents.z);
-    Vector3 center = place->transform().position();
-    center.y = 0.02f;
-    FillGroundEllipse(camera, center, radius, radius, {255, 214, 90, 70});
-    DrawGroundRing(camera, center, radius, kQuestRing);
-    const auto fade = static_cast<Uint8>(255 * (1 - beat));
-    DrawGroundRing(camera, center, radius * (0.35f + 0.6f * beat), {255, 240, 170, fade});
+  for (const PlaceLook& kind : kPlaceLooks)
+    for (const GameObject* place : world.FindGameObjectsWithTag(kind.tag)) {
+      float radius = 1.5f;
+      if (const auto* box = place->GetComponent<BoxCollider>())
+        radius = std::min(box->WorldShape().halfExtents.x, box->WorldShape().halfExtents.z);
+      Vector3 center = place->transform().position();
+      center.y = 0.02f;
+      FillGroundEllipse(camera, center, radius, radius, kind.glow);
+      DrawGroundRing(camera, center, radius, kind.ring);
+      SDL_Color pulse = kind.pulse;
+      pulse.a = static_cast<Uint8>(255 * (1 - beat));
+      DrawGroundRing(camera, center, radius * (0.35f + 0.6f * beat), pulse);
+      if (record_) RecordRing(camera, kind.look, center, radius);
+    }
+}
+
+Rect WorldPainter::Recorded(SDL_FRect box) const {
+  return {box.x - frame_.originX, kReferenceHeight - box.y - box.h, box.w, box.h};
+}
+
+Vector2 WorldPainter::Recorded(SDL_FPoint point) const {
+  return {point.x - frame_.originX, kReferenceHeight - point.y};
+}
+
+void WorldPainter::RecordRing(const Camera& camera, std::string_view look, Vector3 center,
+                              float radius) {
+  const auto middle = Project(frame_, camera, center);
+  if (!middle) return;
+  SDL_FPoint low = *middle, high = *middle;
+  for (Vector3 rim : Circle(center, Vector3::Right(), Vector3::Forward(), radius)) {
+    const auto p = Project(frame_, camera, rim);
+    if (!p) return;
+    low = {std::min(low.x, p->x), std::min(low.y, p->y)};
+    high = {std::max(high.x, p->x), std::max(high.y, p->y)};
   }
+  record_->AddRing(look, Recorded(SDL_FRect{low.x, low.y, high.x - low.x, high.y - low.y}),
+                   Recorded(*middle));
 }
 
 void WorldPainter::FillGroundEllipse(const Camera& camera, Vector3 centre, float across, float deep,
@@ -256,6 +295,7 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
   const float pixelHeight = base->y - top->y, pixelWidth = pixelHeight * width / height;
   const SDL_FRect at{base->x - pixelWidth / 2, top->y, pixelWidth, pixelHeight};
   const SDL_Color tint = Lit(ToSdl(renderer.color), camera.ambientLight);
+  if (record_) record_->AddPicture(renderer, Recorded(at), Recorded(*base));
   if (!texture) {
     SDL_SetRenderDrawColor(renderer_, 200, 80, 160, tint.a);
     SDL_RenderFillRectF(renderer_, &at);
@@ -283,6 +323,9 @@ void WorldPainter::DrawPointer(const Camera& camera, const Renderer& renderer,
   const double degrees = std::atan2(ahead->y - at->y, ahead->x - at->x) * 180 / std::numbers::pi;
   const SDL_FRect box{at->x - pixels / 2, at->y - pixels / 2, pixels, pixels};
   const SDL_Color tint = ToSdl(renderer.color);
+  if (record_)
+    record_->AddArrow(renderer, Recorded(box),
+                      static_cast<float>(-degrees * std::numbers::pi / 180));
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &box, degrees, nullptr, SDL_FLIP_NONE);
@@ -314,23 +357,23 @@ void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
   triangles_.Draw(nullptr, false, vertices.data(), static_cast<int>(vertices.size()));
 }
 
+// Each trigger volume by its footprint on the ground, where the avatar's feet must be to be
+// in it: a box's outline at ground level, a sphere's widest circle laid flat.
 void WorldPainter::DrawTriggers(const World& world, const Camera& camera) {
-  const Vector3 right = camera.transform().right(), up = camera.transform().up();
   for (const Collider* collider : world.FindObjectsOfType<Collider>()) {
     if (!collider->isTrigger) continue;
     const Shape shape = collider->WorldShape();
+    Vector3 ground = shape.center;
+    ground.y = 0.03f;
     if (shape.kind == Shape::Kind::Sphere) {
       DrawLines(renderer_, frame_, camera,
-                Circle(shape.center, Vector3::Right(), Vector3::Forward(), shape.radius),
-                kTriggerLine);
-      DrawLines(renderer_, frame_, camera, Circle(shape.center, right, up, shape.radius),
-                kTriggerLine);
+                Circle(ground, Vector3::Right(), Vector3::Forward(), shape.radius), kTriggerLine);
       continue;
     }
     const std::array<Vector3, 8> c = BoxCorners(shape);
-    for (int i = 0; i < 8; ++i)
-      for (int bit : {1, 2, 4})
-        if (!(i & bit)) DrawLines(renderer_, frame_, camera, {c[i], c[i | bit]}, kTriggerLine);
+    std::vector<Vector3> outline;
+    for (int i : {0, 1, 5, 4, 0}) outline.push_back({c[i].x, ground.y, c[i].z});
+    DrawLines(renderer_, frame_, camera, outline, kTriggerLine);
   }
 }
 

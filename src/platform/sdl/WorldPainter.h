@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Rect.h"
 #include "platform/sdl/GroundCache.h"
 #include "platform/sdl/ScreenSpace.h"
 #include "platform/sdl/TrianglePainter.h"
@@ -19,6 +21,7 @@ class World;
 namespace engine::sdl {
 
 class ArtLibrary;
+class DrawnFrame;
 
 // The 2.5D view of the world through its active camera: the sky and the ground
 // (`GroundPainter`, kept by `GroundCache`), the quest places as rings on it, then buildings,
@@ -30,6 +33,10 @@ class WorldPainter {
       : renderer_(renderer), art_(&art), ground_(renderer, art), triangles_(renderer) {}
 
   void Draw(const World& world, bool outlineTriggers, const Frame& frame = {});
+  // Each frame drawn from now on is also written down there (null: no longer).
+  void RecordInto(DrawnFrame* record) { record_ = record; }
+  // A look that only writes down what is drawn leaves out the ground, its dearest part.
+  void LeaveOutGround(bool leave) { leaveOutGround_ = leave; }
 
  private:
   struct Item {
@@ -49,6 +56,9 @@ class WorldPainter {
   void DrawGroundRing(const Camera& camera, Vector3 center, float radius, SDL_Color color);
   void DrawShadow(const Camera& camera, Vector3 foot, float radius);
   void DrawFootShadow(const Camera& camera, Vector3 foot, float width);
+  Rect Recorded(SDL_FRect box) const;
+  Vector2 Recorded(SDL_FPoint point) const;
+  void RecordRing(const Camera& camera, std::string_view look, Vector3 center, float radius);
   void FillGroundEllipse(const Camera& camera, Vector3 centre, float across, float deep,
                          SDL_Color color);
 
@@ -57,6 +67,8 @@ class WorldPainter {
   GroundCache ground_;
   TrianglePainter triangles_;
   Frame frame_;
+  DrawnFrame* record_ = nullptr;
+  bool leaveOutGround_ = false;
 };
 
 }  // namespace engine::sdl
