@@ -36,12 +36,20 @@ async function firstFrame(page, what) {
   console.log(`${what}: ${line.slice('town: '.length)}`);
 }
 
+// The desktop's picture is the menu after the logo, once it stands still. A loaded machine
+// draws the page's frames slower, so its game time lags: the page is looked at until it shows
+// the same, for up to a minute.
 async function menuLooksAsOnTheDesktop(page) {
-  await sleep(8000);  // the logo, then the menu
-  const shot = await page.screenshot();
+  const reference = decodePng(readFileSync(referencePng));
+  let shot, difference;
+  for (let tries = 0; tries < 60; ++tries) {
+    await sleep(1000);
+    shot = await page.screenshot();
+    difference = comparePictures(decodePng(shot), reference);
+    if (difference.mean <= kMeanDifference && difference.differing <= kDifferingShare) break;
+  }
   writeFileSync(join(outDir, 'menu-web.png'), shot);
-  const {mean, differing} = comparePictures(decodePng(shot),
-    decodePng(readFileSync(referencePng)));
+  const {mean, differing} = difference;
   check(mean <= kMeanDifference && differing <= kDifferingShare,
     `the menu as on the desktop (mean difference ${mean.toFixed(2)} of 255, ` +
     `${(100 * differing).toFixed(2)} % of the pixels plainly different)`);
@@ -115,8 +123,13 @@ async function failuresReadAsOnTheDesktop(page) {
     const from = page.lines.length;
     await tap(kReset);
     await dial('*1#');
+    const asked = requests;
     const line = await page.waitFor(/The gift request failed/, 30, from).catch(() => '(none)');
     check(expected.test(line), `${what}: ${line.replace(/^.*failed: /, '')}`);
+    if (!expected.test(line)) {
+      writeFileSync(join(outDir, `failure-${what.replaceAll(' ', '-')}.png`), await page.screenshot());
+      console.log(`  (${requests} requests so far, ${asked} when dialled)`);
+    }
     await tap(kCloseGifts);
   }
   answer = null;

@@ -26,6 +26,24 @@ bool SpokenScheme(const std::string& url) {
 // Callbacks come from the page's event loop, which has one client.
 FetchHttp* current = nullptr;
 
+// Closing a fetch in flight frees it but leaves the browser's request running, whose events
+// would then write into freed memory: the request is stopped and silenced first (the
+// library's request ids are one more than their places in its list).
+void Close(emscripten_fetch_t* fetch) {
+  constexpr unsigned short kDone = 4;
+  if (fetch->readyState != kDone)
+    EM_ASM(
+        {
+          const request = Fetch.xhrs[$0 - 1];
+          if (!request) return;
+          request.onload = request.onerror = request.onprogress = request.ontimeout =
+              request.onreadystatechange = null;
+          request.abort();
+        },
+        fetch->id);
+  emscripten_fetch_close(fetch);
+}
+
 }  // namespace
 
 FetchHttp::FetchHttp(HttpLimits limits) : limits_(limits) {
@@ -36,7 +54,7 @@ FetchHttp::~FetchHttp() {
   current = nullptr;
   for (auto& [id, t] : transfers_) {
     t->request->Fail("the HTTP client was closed");
-    emscripten_fetch_close(t->fetch);
+    Close(t->fetch);
   }
 }
 
@@ -124,7 +142,7 @@ void FetchHttp::End(unsigned id, const std::string& error) {
   const std::unique_ptr<Transfer> t = std::move(it->second);
   transfers_.erase(it);  // first: closing an open fetch calls back its error
   if (!error.empty()) t->request->Fail(error);
-  emscripten_fetch_close(t->fetch);
+  Close(t->fetch);
 }
 
 std::string FetchHttp::Broken(const Transfer& t, double now) const {
