@@ -1,10 +1,12 @@
 // Launch to the first drawn frame: `town --frames 1 --scene Menu` (opens its window, draws the
 // menu once, presents it and quits) against launch_minimal_sdl (opens the same window with the
 // same renderer, clears it, presents once and quits), each started N times, interleaved, in
-// one run; and the headless start (`town --headless --frames 1 --scene Menu`) against the same
-// floor. Medians of wall time from start to exit. Runs under the display in DISPLAY (Xvfb);
-// without one, SDL's offscreen driver. TOWN_EXECUTABLE names another build of the game to
-// measure; TOWN_BASELINE an older one, whose two starts are then measured alongside.
+// one run; the headless start (`town --headless --frames 1 --scene Menu`) against the same
+// floor and against /bin/true; and the peak memory of two seconds of the town in the window
+// (`--frames 120 --scene Gameplay`) against the minimal program's. Medians of wall time from
+// start to exit. Runs under the display in DISPLAY (Xvfb); without one, SDL's offscreen
+// driver. TOWN_EXECUTABLE names another build of the game to measure; TOWN_BASELINE an older
+// one, whose starts and town are then measured alongside.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -29,6 +31,7 @@ namespace fs = std::filesystem;
 struct Timing {
   double wall;  // seconds from start to exit
   double cpu;   // seconds on the processor, the system's work for it included
+  double peak;  // the largest resident memory, in MB
 };
 
 // One run of `args`, its output discarded.
@@ -51,7 +54,8 @@ Timing TimedRun(std::vector<std::string> args) {
   if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error(args[0] + " did not run to its end");
   const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
-  return {took.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+  return {took.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime),
+          static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 double Median(const std::vector<Timing>& timings, double Timing::*part) {
@@ -74,19 +78,26 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
   const std::vector<std::string> window{town, "--frames", "1", "--scene", "Menu", "--save", save};
   std::vector<std::string> headless = window;
   headless.insert(headless.begin() + 1, "--headless");
+  std::vector<std::string> gameplay = window;
+  gameplay[2] = "120";
+  gameplay[4] = "Gameplay";
   TimedRun(window);  // the save is made, and every file is in the page cache
   const bool compared = baseline && *baseline;
-  std::vector<std::string> olderWindow = window, olderHeadless = headless;
-  if (compared) olderWindow[0] = olderHeadless[0] = baseline;
-  std::vector<Timing> towns, minimals, headlesses, olderTowns, olderHeadlesses;
+  std::vector<std::string> olderWindow = window, olderHeadless = headless, olderGameplay = gameplay;
+  if (compared) olderWindow[0] = olderHeadless[0] = olderGameplay[0] = baseline;
+  std::vector<Timing> towns, minimals, headlesses, trues, plays, olderTowns, olderHeadlesses,
+      olderPlays;
   for (auto _ : state) {
     for (int64_t i = 0; i < state.range(0); ++i) {
       towns.push_back(TimedRun(window));
       minimals.push_back(TimedRun({LAUNCH_MINIMAL_SDL}));
       headlesses.push_back(TimedRun(headless));
+      trues.push_back(TimedRun({"/bin/true"}));
+      if (i % 4 == 0) plays.push_back(TimedRun(gameplay));
       if (!compared) continue;
       olderTowns.push_back(TimedRun(olderWindow));
       olderHeadlesses.push_back(TimedRun(olderHeadless));
+      if (i % 4 == 0) olderPlays.push_back(TimedRun(olderGameplay));
     }
   }
   const double minimal = Median(minimals, &Timing::wall);
@@ -95,7 +106,15 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
   state.counters["town_per_minimal"] = Median(towns, &Timing::wall) / minimal;
   state.counters["headless_ms"] = Median(headlesses, &Timing::wall) * 1e3;
   state.counters["headless_cpu_ms"] = Median(headlesses, &Timing::cpu) * 1e3;
+  state.counters["true_ms"] = Median(trues, &Timing::wall) * 1e3;
+  state.counters["headless_per_true"] =
+      Median(headlesses, &Timing::wall) / Median(trues, &Timing::wall);
+  state.counters["gameplay_peak_mb"] = Median(plays, &Timing::peak);
+  state.counters["minimal_peak_mb"] = Median(minimals, &Timing::peak);
+  state.counters["peak_per_minimal"] =
+      Median(plays, &Timing::peak) / Median(minimals, &Timing::peak);
   if (!compared) return;
+  state.counters["baseline_gameplay_peak_mb"] = Median(olderPlays, &Timing::peak);
   state.counters["town_per_baseline"] =
       Median(towns, &Timing::wall) / Median(olderTowns, &Timing::wall);
   state.counters["baseline_headless_ms"] = Median(olderHeadlesses, &Timing::wall) * 1e3;

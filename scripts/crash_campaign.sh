@@ -10,8 +10,10 @@
 # a kill the next start must find the last acknowledged values, or those of the one flush
 # begun after it. It must also have lost no more than the quest being played: the quest it
 # opens is the last one the killed run's transcript reached, or the one before it (completed
-# just now), or the one after it when the run had begun flushing that one and was killed
-# before its transcript caught up.
+# just now). The transcript is written between frames, so a run killed in the frame that
+# flushed a new quest may not show it yet: the one after, or the one a resumed game's first
+# set-up moved back to (its transcript then names only the quest it opened), passes when
+# it is the quest of the run's last flush.
 # Every round also checks the file with `PRAGMA integrity_check`, that the game's open said
 # nothing (a damaged save would be logged and moved aside) and that no save failed. When a
 # run ends by itself it must have reached the ending; the next round starts a new game.
@@ -39,7 +41,10 @@ fail() {
 
 # Starts the autoplay on the saved game; sets pid.
 start() {
+  # Emptied here: a kill that lands before the child opens them must not leave the last run's.
   : >"$work/report"
+  : >"$work/transcript"
+  : >"$work/stderr"
   "$town" --autoplay --headless --seed "$seed" --save "$save" --flush-report "$work/report" \
     >"$work/transcript" 2>"$work/stderr" &
   pid=$!
@@ -47,8 +52,9 @@ start() {
 
 # What the last run left for the next start to find: "acknowledged|begun" pairs "Q C".
 expected="0 0|"
-# The quest the killed run was playing ("" when none), and the one it began flushing last.
-played="" flushed_quest=""
+# The quest the killed run was playing ("" when none), how many quests its transcript named,
+# and the quest it began flushing last.
+played="" named=0 flushed_quest=""
 # The quest the run left off at: as far as its transcript went, and the last flush it began.
 # A run killed before its first step changed nothing: the quest before it still stands.
 note_played() {
@@ -56,6 +62,7 @@ note_played() {
   quest=$(awk '/^== quest / { q = $3 } END { sub(":", "", q); print q }' "$work/transcript")
   [[ -z $quest ]] && return
   played=$quest
+  named=$(grep -c '^== quest ' "$work/transcript")
   flushed_quest=$(awk '$1 == "flushing" { q = $2 } END { print q }' "$work/report")
 }
 # Checks the run just ended against what the one before it left, and works out what it left.
@@ -72,7 +79,7 @@ check_run() {
     fi
     local quest=${found% *}
     if [[ -n $played ]] && ((quest != played && quest != played - 1)) &&
-      ! ((quest == played + 1 && quest == flushed_quest)); then
+      ! ((quest == flushed_quest && (quest == played + 1 || named == 1))); then
       fail "the game opened quest $quest; the killed run was playing quest $played"
     fi
     acknowledged=$found begun=""
@@ -157,7 +164,7 @@ for ((round = 1; round <= rounds; ++round)); do
     fi
     if [[ $last == flushing* ]]; then inside=$((inside + 1)); fi
   else
-    played="" flushed_quest=""
+    played="" named=0 flushed_quest=""
     check_ending $status
     endings=$((endings + 1))
     new_game

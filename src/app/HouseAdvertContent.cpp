@@ -25,6 +25,8 @@ std::unique_ptr<engine::HouseAdvert> MakeHouseAdvert(engine::World& world,
       settings.title = text("title");
       settings.closeLabel = text("close");
       settings.countdownFormat = text("countdown");
+      settings.buttonPicture = text("buttonArt");
+      settings.platePicture = text("plateArt");
     }
   }
   return std::make_unique<engine::HouseAdvert>(world, std::move(settings));

@@ -63,16 +63,20 @@ void HouseAdvert::Show(const std::string& advertId, AdvertCallbacks callbacks) {
 void HouseAdvert::BuildOverlay() {
   GameObject& root = Element(world_, "houseAdvert", nullptr, {1920, 1080}, {960, 540});
   world_.DontDestroyOnLoad(root);
-  root.AddComponent<Image>().color = {0.06f, 0.05f, 0.09f, 1};
+  root.AddComponent<Image>().color = {0.07f, 0.09f, 0.17f, 1};
   root.AddComponent<Button>().onClick.Subscribe([this] { Click(); });
   Transform* parent = &root.transform();
   Element(world_, "picture", parent, {960, 640}, {0, -20}).AddComponent<Image>().sprite =
       settings_.picture;
   Label(Element(world_, "title", parent, {1500, 110}, {0, 410}), settings_.title, 56);
   GameObject& timer = Element(world_, "countdown", parent, {150, 110}, {-840, 460});
-  timer.AddComponent<Image>().color = {1, 1, 1, 0.15f};
-  GameObject& close = Element(world_, "close", parent, {170, 110}, {835, 460});
-  close.AddComponent<Image>().color = {0.85f, 0.6f, 0.2f, 1};
+  Image& plate = timer.AddComponent<Image>();
+  plate.sprite = settings_.platePicture;
+  if (plate.sprite.empty()) plate.color = {1, 1, 1, 0.15f};
+  GameObject& close = Element(world_, "close", parent, {220, 110}, {810, 460});
+  Image& face = close.AddComponent<Image>();
+  face.sprite = settings_.buttonPicture;
+  if (face.sprite.empty()) face.color = {0.85f, 0.6f, 0.2f, 1};
   Label(close, settings_.closeLabel, 40);
   close.AddComponent<Button>().onClick.Subscribe([this] { Finish(false); });
   HouseAdvertOverlay& overlay = root.AddComponent<HouseAdvertOverlay>();

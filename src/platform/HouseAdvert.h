@@ -19,6 +19,10 @@ struct HouseAdvertSettings {
   std::string title;            // right-to-left text
   std::string closeLabel;       // right-to-left text of the close button
   std::string countdownFormat;  // "{0}" stands for the whole seconds left
+  // The interface's own pictures for the close button and the countdown's plate (art names);
+  // empty: plain coloured boxes.
+  std::string buttonPicture;
+  std::string platePicture;
 };
 
 // The game's own rewarded advert: a full-screen overlay of interface elements that promotes

@@ -1,6 +1,7 @@
 #include "sidestory/Aal_HomeManager.h"
 
 #include "flow/GameManager.h"
+#include "flow/SceneNames.h"
 #include "platform/World.h"
 #include "quests/New_QuestManager.h"
 #include "quests/TownControls.h"
@@ -43,8 +44,17 @@ void Aal_HomeManager::Arrived() {
     ShowOnlyButton(currentButtonIndex);
     return;
   }
-  if (New_QuestManager::Instance) StartSequence(New_QuestManager::Instance->EndGame());
-  if (GameManager::Instance) GameManager::Instance->LoadMainMenu();
+  StartSequence(BackToTheMorning());
+}
+
+// The house's last step is saved first: a kill on the black page must not replay a room.
+engine::Sequence Aal_HomeManager::BackToTheMorning() {
+  engine::World& game = world();
+  game.store().Flush();
+  if (GameManager::Instance && GameManager::Instance->blackPage)
+    GameManager::Instance->blackPage->SetActive(true);
+  co_await engine::Wait(kMorningDelaySeconds);
+  game.LoadScene(scenes::kGameplay);
 }
 
 void Aal_HomeManager::OnNextButtonClicked() {

@@ -13,7 +13,8 @@ namespace {
 
 // The house advert on a bare world, with every report it makes written down in order.
 struct HouseFixture {
-  HouseFixture() : house(t.world, {"zone", 5, "economy/house_advert", "title", "x", "{0} s"}) {
+  HouseFixture()
+      : house(t.world, {"zone", 5, "economy/house_advert", "title", "x", "{0} s", "", ""}) {
     t.world.SetAdverts(&house);
   }
 

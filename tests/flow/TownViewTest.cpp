@@ -10,6 +10,8 @@
 #include "characters/PlayerMovement.h"
 #include "dialogue/Vorra_DialogueManager.h"
 #include "flow/GameManager.h"
+#include "flow/SceneNames.h"
+#include "platform/Image.h"
 #include "platform/Portrait.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
@@ -169,6 +171,30 @@ TEST(TownView, EachPurchaseHasAnIconOfItsOwn) {
     EXPECT_TRUE(added) << "shared with quest " << at->second;
   }
   EXPECT_GE(owner.size(), 10u);
+}
+
+}  // namespace
+
+namespace {
+
+// One interface style: every box of the town's and the menu's interface, short of the
+// screen-wide covers, is one of the style's pictures, never a flat coloured rectangle.
+TEST(TownView, NoPanelIsAFlatBox) {
+  for (const std::string_view scene : {scenes::kGameplay, scenes::kMenu}) {
+    Town town;
+    town.store.SetInt("currentQuestIndex", 5);
+    town.Open(scene);
+    town.Step();
+    for (const engine::Image* image : town.world.FindObjectsOfType<engine::Image>(true)) {
+      const auto* rect = image->GetComponent<engine::RectTransform>();
+      if (!rect) continue;
+      const engine::Vector2 size = rect->sizeDelta;
+      const bool box = size.x >= 300 && size.y >= 100;
+      const bool cover = size.x >= 1920 && size.y >= 1080;
+      if (!box || cover) continue;
+      EXPECT_FALSE(image->sprite.empty()) << scene << ": " << image->gameObject().name;
+    }
+  }
 }
 
 }  // namespace

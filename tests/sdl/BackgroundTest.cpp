@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/sdl/FrontEnd.h"
 #include "support/TestWorld.h"
 
@@ -22,13 +24,19 @@ SDL_Event WindowEvent(Uint8 what) {
 
 // Each way the device takes the window away saves what was played and tells the scenes.
 TEST(Window, EveryWayOfLeavingThePlayerSavesAndTellsTheScenes) {
+  // A window of the dummy driver, drawn in software: the offscreen driver's windows load a GL
+  // library and drop it, keeping allocations the leak checker cannot name.
+  struct DummyVideo {
+    DummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    ~DummyVideo() { unsetenv("SDL_VIDEODRIVER"); }
+  } video;
+  SdlSession session{false};
+  ASSERT_TRUE(session.ok()) << session.error();
   for (SDL_Event event :
        {AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_DIDENTERBACKGROUND),
         WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
         WindowEvent(SDL_WINDOWEVENT_HIDDEN)}) {
     SCOPED_TRACE(event.type == SDL_WINDOWEVENT ? 1000 + event.window.event : event.type);
-    SdlSession session{true};
-    ASSERT_TRUE(session.ok()) << session.error();
     TestWorld t;
     int told = 0;
     t.world.enteredBackground.Subscribe([&] {

@@ -107,6 +107,40 @@ TEST_P(SideScenes, KeepTheTownsInterfaceAwayAfterADialogue) {
   SDL_FreeSurface(with);
 }
 
+// The haunted yard is first seen while "it is still light": at dusk; the return is at night.
+TEST(HauntedYard, IsAtDuskOnTheFirstVisitAndDarkOnTheNightVisit) {
+  SdlSession session{true};
+  ASSERT_TRUE(session.ok()) << session.error();
+  content::LoadedContent loaded = content::LoadContent(ContentDir());
+  ASSERT_TRUE(loaded.ok());
+  const auto brightness = [&](int quest, int yardHasLoaded) {
+    TestWorld t;
+    t.store.SetInt("currentQuestIndex", quest);
+    t.store.SetInt("YardHasLoaded", yardHasLoaded);
+    RegisterTownScenes(t.world, *loaded.content);
+    t.world.LoadScene(scenes::kGameplay);
+    t.RunFor(0.5);
+    t.world.FindObjectOfType<GameManager>()->Load_AAlHomeScene();
+    t.RunFor(0.5);
+    OffscreenView view(t.world);
+    EXPECT_TRUE(view.ok()) << SDL_GetError();
+    const SDL_Surface& s = view.Capture();
+    double sum = 0;
+    for (int y = 0; y < s.h; y += 4) {
+      const auto* row =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+      for (int x = 0; x < s.w; x += 4)
+        sum += (0.299 * ((row[x] >> 16) & 0xff) + 0.587 * ((row[x] >> 8) & 0xff) +
+                0.114 * (row[x] & 0xff)) /
+               255;
+    }
+    return sum / ((s.h / 4) * (s.w / 4));
+  };
+  const double dusk = brightness(39, 0), night = brightness(42, 1);
+  EXPECT_GT(dusk, 0.4) << "night " << night;
+  EXPECT_LT(night, dusk - 0.15) << "dusk " << dusk;
+}
+
 INSTANTIATE_TEST_SUITE_P(Town, SideScenes,
                          testing::Values(scenes::kHomeYard, scenes::kHomeInner, scenes::kYardAal,
                                          scenes::kHomeAal),

@@ -13,6 +13,7 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/FloatingJoystick.h"
+#include "platform/RtlText.h"
 #include "quests/New_QuestManager.h"
 #include "sidestory/Aal_HomeManager.h"
 #include "sidestory/Aal_YardManager.h"
@@ -164,10 +165,39 @@ TEST_F(HauntedHouse, InteriorWaypointsAdvanceTheQuestOneByOneThenTheEnding) {
     ASSERT_TRUE(StepUntil([&] { return DialogueOpen(); }, 15)) << "waypoint " << i;
     ASSERT_TRUE(TapThroughDialogue());
   }
-  EXPECT_TRUE(GameManager::Instance->endGamePanel->activeSelf());
+  // The morning after plays in the town before the story ends.
+  EXPECT_TRUE(GameManager::Instance->blackPage->activeSelf());
   EXPECT_EQ(town.questIndex(), 42 + static_cast<int>(points));
   EXPECT_EQ(SavedOnDisk(), 42 + static_cast<int>(points)) << "a kill at the ending replays no room";
-  ASSERT_TRUE(StepUntil([&] { return town.world.activeScene()->name() == scenes::kMenu; }, 5));
+  ASSERT_TRUE(StepUntil([&] { return !Loaded(scenes::kHomeAal); }, 3));
+  EXPECT_EQ(town.world.activeScene()->name(), scenes::kGameplay);
+  EXPECT_FALSE(GameManager::Instance->endGamePanel->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The story's end, in the town after the morning: a page with the game's title, «پایان» and
+// the people of the story, then the menu; a later start of the town ends the same way.
+TEST(Ending, TheLastQuestEndsOnTheEndingPageThenTheMenu) {
+  Town town;
+  const int end = static_cast<int>(town.content().quests.size());
+  town.store.SetInt("previousQuestIndex", end - 1);
+  for (int start = 0; start < 2; ++start) {
+    town.OpenTownAt(end);
+    town.RunFor(0.5);
+    const engine::GameObject& page = *GameManager::Instance->endGamePanel;
+    ASSERT_TRUE(page.activeSelf());
+    std::string texts;
+    for (const engine::RtlText* t : town.world.FindObjectsOfType<engine::RtlText>())
+      if (t->gameObject().activeInHierarchy()) texts += t->text + "\n";
+    EXPECT_NE(texts.find("فانوس کوچهٔ قدیمی\n"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("پایان\n"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("گلنار"), std::string::npos) << texts;
+    town.RunFor(6);
+    EXPECT_EQ(town.world.activeScene()->name(), scenes::kMenu);
+  }
 }
 
 }  // namespace

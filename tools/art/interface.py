@@ -61,6 +61,33 @@ def name_plate():
     return document(w, h, p, defs)
 
 
+def paper():
+    """A diary page or a gift's card: cream paper in a gold frame with a tile frieze on top."""
+    w, h = 800, 600
+    p = [rect(6, 6, w - 12, h - 12, CREAM, GOLD, 5, rx=24)]
+    p += frieze(50, 18, w - 100, 14)
+    p.append(rect(22, 42, w - 44, h - 64, "none", "#c9a24a", 2, rx=14, extra=' opacity="0.5"'))
+    return document(w, h, p)
+
+
+def glow():
+    """The soft gold light behind a control that asks to be pressed."""
+    w, h = 340, 150
+    defs = ('<radialGradient id="glow" cx="50%" cy="50%" r="50%">'
+            '<stop offset="55%" stop-color="' + GOLD + '" stop-opacity="0.75"/>'
+            '<stop offset="100%" stop-color="' + GOLD + '" stop-opacity="0"/></radialGradient>')
+    return document(w, h, [rect(0, 0, w, h, "url(#glow)", None, rx=60)], defs)
+
+
+def card():
+    """A card inside a panel: a lighter indigo, a thin gold frame, a tile frieze on top."""
+    w, h = 300, 380
+    defs = vertical_gradient("fill", "#34467a", "#25335a")
+    p = [rect(4, 4, w - 8, h - 8, "url(#fill)", GOLD, 3, rx=20)]
+    p += frieze(30, 12, w - 60, 12)
+    return document(w, h, p, defs)
+
+
 def hint():
     """A tutorial's hint: cream paper in a gold frame, a turquoise tile at each end."""
     w, h = 1000, 84
@@ -142,7 +169,8 @@ def menu_backdrop():
 
 ART = {"ui/menu_backdrop": menu_backdrop, "ui/dialogue_box": dialogue_box, "ui/button": button, "ui/panel": panel, "ui/coin": coin,
        "ui/name_plate": name_plate, "ui/title_backing": title_backing,
-       "ui/hint": hint}
+       "ui/hint": hint, "ui/card": card,
+       "ui/paper": paper, "ui/glow": glow}
 
 
 if __name__ == "__main__":

@@ -505,7 +505,8 @@ def cheeks(p, expr):
 def sweat(expr):
     if expr not in ("tars", "narahat"):
         return []
-    return [path("M332 168 Q346 192 338 204 Q322 206 324 190 Q326 180 332 168 Z", "#bfe3f5",
+    # On the left temple: the right one is where a pencil may sit.
+    return [path("M168 168 Q154 192 162 204 Q178 206 176 190 Q174 180 168 168 Z", "#bfe3f5",
                  "#5a88a8", 3)]
 
 
@@ -556,9 +557,16 @@ def facial_hair(p, expr):
 def pencil(p):
     if not p.get("pencil"):
         return []
-    fw = face_width(p)
-    return [path("M%d 150 L%d 232" % (CX + fw - 10, CX + fw + 26), "none", "#e3b23c", 12),
-            path("M%d 150 L%d 232" % (CX + fw - 10, CX + fw + 26), "none", INK, 2)]
+    # Tucked over the ear and leaning back along the hair: a yellow body outlined in ink, its
+    # sharpened end and lead to the front, so it reads as a pencil and not as a stray stroke.
+    x, y = CX + face_width(p) - 18, 168
+    return [path("M%d %d L%d %d L%d %d L%d %d Z" % (x, y, x + 64, y - 30, x + 70, y - 18, x + 6,
+                                                     y + 12), "#e3b23c", INK, 3),
+            path("M%d %d L%d %d L%d %d Z" % (x, y, x + 6, y + 12, x - 14, y + 12), "#f1d9b0",
+                 INK, 3),
+            path("M%d %d L%d %d" % (x - 14, y + 12, x - 7, y + 9), "none", INK, 5),
+            path("M%d %d L%d %d L%d %d L%d %d Z" % (x + 64, y - 30, x + 76, y - 36, x + 82,
+                                                     y - 24, x + 70, y - 18), "#d77a8a", INK, 3)]
 
 
 def lantern(p):

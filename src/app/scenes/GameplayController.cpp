@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/scenes/EndingPage.h"
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
 #include "characters/Vorra_CharacterBehaviour.h"
@@ -34,7 +35,7 @@ void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm)
   engine::Transform* hud = &town.hud->transform();
   // The shop highlight is a glow behind the shop button, so it comes first.
   gm.maghazeHighlight =
-      &Panel(parts, "maghazeHighlight", {340, 150}, {1650, 560}, {1, 0.85f, 0.3f, 0.5f}, hud);
+      &StyledPanel(parts, "maghazeHighlight", {340, 150}, {1650, 560}, hud, "ui/glow");
   engine::Button& goWork = LabelledButton(parts, "goWork_UIBtn", {300, 110}, {1650, 420}, hud);
   OnClick(goWork, gm, &GameManager::FadeAndReloadMarketScene);
   gm.goWork_UIBtn = &goWork.gameObject();
@@ -82,9 +83,7 @@ void BuildTownController(const SceneParts& parts, GameplayTown& town) {
 void BuildTownCovers(const SceneParts& parts, GameplayTown& town) {
   GameManager& gm = *town.controller;
   const engine::Color black = engine::Color::Black();
-  gm.endGamePanel = &Panel(parts, "endGamePanel", {1920, 1080}, {960, 540}, black);
-  gm.endGamePanel->AddComponent<engine::RtlText>().SetText(parts.Label("endGamePanel"));
-  gm.endGamePanel->SetActive(false);
+  gm.endGamePanel = &BuildEndingPage(parts);
   gm.blackPage = &Panel(parts, "blackPage", {1920, 1080}, {960, 540}, black);
   gm.blackPage->SetActive(false);
   gm.afterWhileText_Object = &parts.Widget("afterWhileText_Object", {900, 120}, {960, 540});

@@ -27,8 +27,6 @@ namespace {
 using economy_widgets::Caption;
 using economy_widgets::Picture;
 
-constexpr engine::Color kPanelColor{0.12f, 0.1f, 0.16f, 1};
-
 void HideOnClick(engine::Button& button, engine::GameObject& target) {
   button.onClick.Subscribe([ref = engine::Ref<engine::GameObject>(target)] {
     if (ref) ref->SetActive(false);
@@ -53,8 +51,7 @@ void BuildApprentice(const SceneParts& parts, const GameplayTown& town, GameMana
   OnClick(button, apprentice, &Shagerd_M::OpenShagerdPanel);
   gm.shagerdBtn_UI = &button.gameObject();
 
-  engine::GameObject& panel =
-      Panel(parts, "shagerdActivePanel", {780, 460}, {960, 540}, kPanelColor, hud);
+  engine::GameObject& panel = StyledPanel(parts, "shagerdActivePanel", {780, 460}, {960, 540}, hud);
   engine::Transform* at = &panel.transform();
   Caption(parts, "shagerdActivePanel_title", {740, 110}, {0, 150}, at, 34);
   Picture(parts, "shagerdActivePanel_coin", "economy/coin", {120, 120}, {130, 10}, at);
@@ -77,7 +74,7 @@ void BuildApprentice(const SceneParts& parts, const GameplayTown& town, GameMana
 // Adverts also come during dialogues, so their panels stand outside the HUD that hides then.
 void BuildAdverts(const SceneParts& parts, const GameplayTown& town, GameManager& gm) {
   engine::GameObject& incomplete =
-      Panel(parts, "adsPanel_Incomplete", {780, 400}, {960, 540}, kPanelColor);
+      StyledPanel(parts, "adsPanel_Incomplete", {780, 400}, {960, 540});
   engine::Transform* at = &incomplete.transform();
   Caption(parts, "adsPanel_Incomplete_title", {740, 160}, {0, 80}, at, 36);
   engine::Button& again = LabelledButton(parts, "showAgainAdsButton", {300, 100}, {170, -120}, at);
@@ -103,8 +100,8 @@ void BuildAdverts(const SceneParts& parts, const GameplayTown& town, GameManager
 // The circles and their two controls hang under the go-to-work button: they are on screen
 // while the avatar stands at the work place's post.
 Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
-  engine::GameObject& panel = Panel(parts, "workPanel", {700, 210}, {-560, -230}, kPanelColor,
-                                    &gm.goWork_UIBtn->transform());
+  engine::GameObject& panel =
+      StyledPanel(parts, "workPanel", {700, 210}, {-560, -230}, &gm.goWork_UIBtn->transform());
   engine::Transform* at = &panel.transform();
   Gameplay_Capacity& capacity = panel.AddComponent<Gameplay_Capacity>();
   const int circles = static_cast<int>(parts.Number("workPlace", "circles", 5));
@@ -127,9 +124,9 @@ Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
   Caption(parts, "workCoins_text", {160, 60}, {0, -70}, &coins.transform(), 40);
   capacity.coins = &coins;
   engine::GameObject& notice =
-      Panel(parts, "emptyOrderPanel", {600, 120}, {0, 200}, {1, 0.85f, 0.3f, 0.95f}, at);
+      StyledPanel(parts, "emptyOrderPanel", {600, 120}, {0, 200}, at, "ui/hint");
   Caption(parts, "emptyOrderPanel_text", {580, 100}, {0, 0}, &notice.transform(), 32).color = {
-      0.15f, 0.1f, 0.05f, 1};
+      0.09f, 0.13f, 0.24f, 1};
   capacity.emptyOrderPanel = &notice;
   if (const content::SceneObject* o = parts.Find("workPlace"))
     if (const auto it = o->dialogues.find("betweenGameplayDialogues"); it != o->dialogues.end())
@@ -139,6 +136,7 @@ Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
 
 engine::Prefab WorkTriggerTemplate() {
   return {"gameplayTrigger", [](engine::GameObject& go) {
+            go.tag = "DeliveryPoint";
             engine::BoxCollider& box = go.AddComponent<engine::BoxCollider>();
             box.size = {3, 3, 3};
             box.isTrigger = true;
@@ -161,8 +159,10 @@ void BuildWorkPlace(const SceneParts& parts, const GameplayTown& town, GameManag
     work.triggerGameplay.push_back(&point.transform());
   }
   if (!work.triggerGameplay.empty()) work.lastGameplayTrigger = work.triggerGameplay.front();
-  parts.Object("workPost").AddComponent<Gameplay_Post>();
-  if (gm.goWork_UIBtn) BuildCircles(parts, gm);
+  engine::GameObject& post = parts.Object("workPost");
+  post.AddComponent<Gameplay_Post>();
+  work.post = &post.transform();
+  if (gm.goWork_UIBtn) work.gameplayCapacity = &BuildCircles(parts, gm);
 
   // The work-place arrow lies at the avatar's feet, below the quest arrow over his head.
   engine::GameObject& arrow = scene.CreateObject("workArrow", &town.player->transform());

@@ -45,9 +45,7 @@ void BuildHints(const SceneParts& parts, GameplayTown& town, engine::Transform* 
 // The purchase panel in the interface's one style: the quest's icon and its description (in
 // a box for four lines: the content checker warns of longer ones), the two prices under them.
 void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
-  engine::GameObject& panel =
-      Panel(parts, "questPanel", {1100, 700}, {960, 540}, engine::Color::White());
-  panel.GetComponent<engine::Image>()->sprite = "ui/panel";
+  engine::GameObject& panel = StyledPanel(parts, "questPanel", {1100, 700}, {960, 540});
   New_QuestPanel& questPanel = panel.AddComponent<New_QuestPanel>();
   engine::Transform* root = &panel.transform();
   questPanel.questSprite =

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr engine::Color kPaper{0.96f, 0.92f, 0.8f, 1};
 constexpr engine::Color kInk{0.2f, 0.14f, 0.08f, 1};
 
 engine::RtlText& InkText(const SceneParts& parts, std::string_view name, engine::Vector2 size,
@@ -21,7 +20,8 @@ void BuildNotePanel(const SceneParts& parts, NotesManager& notes, engine::Transf
   engine::Button& interact = LabelledButton(parts, "interactButton", {300, 120}, {1300, 260}, hud);
   OnClick(interact, notes, &NotesManager::OnInteractButtonClicked);
   notes.interactButton = &interact.gameObject();
-  engine::GameObject& panel = Panel(parts, "notePanel", {1100, 700}, {960, 540}, kPaper);
+  engine::GameObject& panel =
+      StyledPanel(parts, "notePanel", {1100, 700}, {960, 540}, nullptr, "ui/paper");
   engine::Transform* root = &panel.transform();
   notes.noteTextUI = &InkText(parts, "noteTextUI", {900, 420}, {0, 60}, root);
   OnClick(LabelledButton(parts, "closeNotePanel", {320, 110}, {0, -250}, root), notes,
@@ -33,7 +33,8 @@ void BuildJournal(const SceneParts& parts, engine::Transform* hud) {
   Journal& journal = parts.scene().CreateObject("journal").AddComponent<Journal>();
   OnClick(LabelledButton(parts, "journalButton", {210, 90}, {630, 1015}, hud), journal,
           &Journal::OpenJournal);
-  engine::GameObject& panel = Panel(parts, "journalPanel", {1200, 800}, {960, 540}, kPaper);
+  engine::GameObject& panel =
+      StyledPanel(parts, "journalPanel", {1200, 800}, {960, 540}, nullptr, "ui/paper");
   engine::Transform* root = &panel.transform();
   journal.journalText = &InkText(parts, "journalText", {1000, 480}, {0, 80}, root);
   engine::RtlText& page = InkText(parts, "pageNumberText", {300, 70}, {0, -230}, root);

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
-constexpr engine::Color kBox{0.12f, 0.1f, 0.16f, 0.95f};
 
 // The town's music plays through the music group; every other source takes the default.
 void RouteTownMusic(const SceneParts& parts) {
@@ -35,7 +34,7 @@ void BuildTownPause(const SceneParts& parts, GameplayTown& town) {
           pause, &Pause_GamePlay::Pause);
   engine::GameObject& dim = Panel(parts, "pauseBG", {1920, 1080}, {960, 540}, kDim);
   engine::Transform* box =
-      &Panel(parts, "pauseBox", {1000, 640}, {0, 0}, kBox, &dim.transform()).transform();
+      &StyledPanel(parts, "pauseBox", {1000, 640}, {0, 0}, &dim.transform()).transform();
   engine::RtlText& title =
       parts.Widget("pauseTitle", {600, 90}, {0, 230}, box).AddComponent<engine::RtlText>();
   title.SetText(parts.Label("pauseTitle"));

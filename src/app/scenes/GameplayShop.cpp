@@ -14,12 +14,9 @@ namespace {
 using economy_widgets::Caption;
 using economy_widgets::Picture;
 
-constexpr engine::Color kFrameColor{0.12f, 0.1f, 0.16f, 1};
-constexpr engine::Color kCardColor{0.22f, 0.18f, 0.26f, 1};
-
 engine::Transform* Card(const SceneParts& parts, std::string_view name, engine::Vector2 at,
                         engine::Transform* parent) {
-  return &Panel(parts, name, {300, 380}, at, kCardColor, parent).transform();
+  return &StyledPanel(parts, name, {300, 380}, at, parent, "ui/card").transform();
 }
 
 // A way to earn coins: its picture, its name and a line on how.
@@ -65,8 +62,7 @@ engine::Ref<engine::GameObject> ApprenticeCard(const SceneParts& parts, std::str
 }
 
 void BuildApprenticePage(const SceneParts& parts, engine::Transform* container, ShopPart& shop) {
-  engine::GameObject& page =
-      Panel(parts, "shagerdShopPage", {1040, 470}, {0, 0}, kFrameColor, container);
+  engine::GameObject& page = StyledPanel(parts, "shagerdShopPage", {1040, 470}, {0, 0}, container);
   engine::Transform* at = &page.transform();
   Caption(parts, "shagerdShopPage_text", {1000, 60}, {0, 200}, at, 30);
   shop.shagerd_1_Tick = ApprenticeCard(parts, "shagerdNormalCard", "economy/apprentice_normal",
@@ -102,7 +98,7 @@ void BuildTabs(const SceneParts& parts, engine::Transform* frame, ShopPart& shop
 }  // namespace
 
 void BuildTownShop(const SceneParts& parts, GameplayTown& town) {
-  engine::GameObject& frame = Panel(parts, "shopPanel", {1160, 720}, {960, 520}, kFrameColor);
+  engine::GameObject& frame = StyledPanel(parts, "shopPanel", {1160, 720}, {960, 520});
   ShopPart& shop = frame.AddComponent<ShopPart>();
   shop.shopPanel = &frame;
   engine::Transform* root = &frame.transform();

@@ -8,6 +8,7 @@
 #include "platform/Animator.h"
 #include "platform/Renderer.h"
 #include "platform/SphereCollider.h"
+#include "platform/World.h"
 #include "sidestory/Aal_CameraFollow.h"
 #include "sidestory/Aal_HomeManager.h"
 #include "sidestory/Aal_YardManager.h"
@@ -26,11 +27,16 @@ engine::Color ColorOf(const content::SceneObject* o, std::string_view key, engin
 }
 
 // The camera follows the figure through the night: a dark sky and a cold light on everything.
-void BuildNightCamera(const SceneParts& parts, engine::GameObject& figure) {
+// Before nightfall (the yard's first, daytime look) the layout's "dusk" colours light it.
+void BuildNightCamera(const SceneParts& parts, engine::GameObject& figure, bool dusk) {
   engine::Camera& camera = AddCamera(parts.scene(), &parts);
   const content::SceneObject* o = parts.Find("camera");
   camera.backgroundColor = ColorOf(o, "background", camera.backgroundColor);
   camera.ambientLight = ColorOf(o, "ambientLight", camera.ambientLight);
+  if (dusk) {
+    camera.backgroundColor = ColorOf(o, "duskBackground", camera.backgroundColor);
+    camera.ambientLight = ColorOf(o, "duskAmbientLight", camera.ambientLight);
+  }
   Aal_CameraFollow& follow = camera.gameObject().AddComponent<Aal_CameraFollow>();
   follow.target = &figure.transform();
   if (o && o->vectors.contains("offset")) follow.offset = o->vectors.at("offset");
@@ -66,10 +72,13 @@ void BuildPoints(const SceneParts& parts, std::string_view managerName, AalScene
 
 template <class Manager, class Point>
 void BuildHaunted(engine::Scene& scene, const content::Content& content, std::string_view name,
-                  std::string_view managerName) {
+                  std::string_view managerName, bool dusk = false) {
   const SceneParts parts(scene, content, LayoutName(name));
   engine::GameObject& figure = parts.Object("figure");
-  BuildNightCamera(parts, figure);
+  // Before nightfall Rahim comes without his lantern, and no moon is up.
+  if (const std::string day = parts.Text("figure", "duskArt"); dusk && !day.empty())
+    if (auto* picture = figure.GetComponent<engine::Renderer>()) picture->art = day;
+  BuildNightCamera(parts, figure, dusk);
   Manager& manager = parts.Object(managerName).AddComponent<Manager>();
   manager.character = &figure.transform();
   manager.animator = &figure.AddComponent<engine::Animator>();
@@ -79,15 +88,19 @@ void BuildHaunted(engine::Scene& scene, const content::Content& content, std::st
   const content::SceneLayout* layout = content.Scene(LayoutName(name));
   if (!layout) return;
   for (const content::SceneObject& o : layout->objects)
-    if (o.name != "figure" && o.name != "camera" && o.name != managerName) parts.Object(o.name);
+    if (o.name != "figure" && o.name != "camera" && o.name != managerName &&
+        !(dusk && o.numbers.contains("nightOnly")))
+      parts.Object(o.name);
   AttachDesignerComponents(parts);
 }
 
 }  // namespace
 
 void BuildYardAal(engine::Scene& scene, const content::Content& content) {
-  BuildHaunted<Aal_YardManager, YardAal_ClickablePoint>(scene, content, scenes::kYardAal,
-                                                        "aalYard");
+  // The first visit comes by day: the night falls between it and the second.
+  const bool firstVisit = scene.world().store().GetInt(Aal_YardManager::kYardHasLoadedKey, 0) == 0;
+  BuildHaunted<Aal_YardManager, YardAal_ClickablePoint>(scene, content, scenes::kYardAal, "aalYard",
+                                                        firstVisit);
 }
 
 void BuildHomeAal(engine::Scene& scene, const content::Content& content) {

@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr engine::Color kPhoneBody{0.12f, 0.13f, 0.16f, 0.97f};
-constexpr engine::Color kScreen{0.62f, 0.78f, 0.64f, 1};
-constexpr engine::Color kKey{0.27f, 0.29f, 0.34f, 1};
-constexpr engine::Color kDial{0.2f, 0.62f, 0.3f, 1};
-constexpr engine::Color kWindow{0.97f, 0.93f, 0.84f, 0.98f};
 constexpr engine::Color kInk{0.2f, 0.13f, 0.08f, 1};
 
 engine::RtlText& Label(const SceneParts& parts, std::string_view name, engine::Vector2 size,
@@ -33,21 +28,15 @@ engine::RtlText& Label(const SceneParts& parts, std::string_view name, engine::V
   return text;
 }
 
-engine::Button& Key(const SceneParts& parts, std::string_view name, engine::Vector2 size,
-                    engine::Vector2 at, engine::Transform* parent, engine::Color color) {
-  engine::Button& button = LabelledButton(parts, name, size, at, parent);
-  button.GetComponent<engine::Image>()->color = color;
-  return button;
-}
-
 void BuildDialPad(const SceneParts& parts, Norvane::Phone& phone, engine::Transform* body) {
   static constexpr const char* kKeys[4][3] = {
       {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"*", "0", "#"}};
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 3; ++column) {
       const std::string character = kKeys[row][column];
-      engine::GameObject& go = Panel(parts, "key" + character, {160, 110},
-                                     {-175.0f + 175 * column, 250.0f - 130 * row}, kKey, body);
+      engine::GameObject& go =
+          StyledPanel(parts, "key" + character, {160, 110},
+                      {-175.0f + 175 * column, 250.0f - 130 * row}, body, "ui/button");
       // "*" and "#" are drawn from the Latin face: a plain text, as the screen's
       engine::Text& label = go.AddComponent<engine::Text>();
       label.SetText(engine::PersianDigits(character));
@@ -59,20 +48,22 @@ void BuildDialPad(const SceneParts& parts, Norvane::Phone& phone, engine::Transf
     }
   }
   using P = Norvane::Phone;
-  OnClick(Key(parts, "phoneBackSpace", {160, 110}, {-175, -280}, body, kKey), phone,
+  OnClick(LabelledButton(parts, "phoneBackSpace", {160, 110}, {-175, -280}, body), phone,
           &P::BackSpaceButton_Click);
-  OnClick(Key(parts, "phoneDial", {160, 110}, {0, -280}, body, kDial), phone, &P::DialButton_Click);
-  OnClick(Key(parts, "phoneReset", {160, 110}, {175, -280}, body, kKey), phone,
+  OnClick(LabelledButton(parts, "phoneDial", {160, 110}, {0, -280}, body), phone,
+          &P::DialButton_Click);
+  OnClick(LabelledButton(parts, "phoneReset", {160, 110}, {175, -280}, body), phone,
           &P::ResetButton_Click);
-  OnClick(Key(parts, "phoneClose", {510, 90}, {0, -410}, body, kKey), phone, &P::CloseButton_Click);
+  OnClick(LabelledButton(parts, "phoneClose", {510, 90}, {0, -410}, body), phone,
+          &P::CloseButton_Click);
 }
 
 Norvane::Phone& BuildPhone(const SceneParts& parts, engine::GameObject& holder) {
   Norvane::Phone& phone = holder.AddComponent<Norvane::Phone>();
-  engine::GameObject& body = Panel(parts, "phone", {620, 1000}, {960, 540}, kPhoneBody);
+  engine::GameObject& body = StyledPanel(parts, "phone", {620, 1000}, {960, 540});
   phone.root = &body;
   engine::GameObject& screen =
-      Panel(parts, "phoneScreen", {510, 120}, {0, 400}, kScreen, &body.transform());
+      StyledPanel(parts, "phoneScreen", {510, 120}, {0, 400}, &body.transform(), "ui/hint");
   // The dialled code itself is kept out of sight; the player reads it in Persian digits.
   engine::GameObject& code = parts.Widget("phoneCode", {510, 120}, {0, 0}, &screen.transform());
   code.SetActive(false);
@@ -92,7 +83,8 @@ Norvane::Phone& BuildPhone(const SceneParts& parts, engine::GameObject& holder) 
 Norvane::GiftSection& BuildCard(const SceneParts& parts, engine::GameObject& holder,
                                 engine::Transform* window) {
   Norvane::GiftSection& card = holder.AddComponent<Norvane::GiftSection>();
-  engine::GameObject& root = Panel(parts, "giftCard", {820, 560}, {0, -20}, kWindow, window);
+  engine::GameObject& root =
+      StyledPanel(parts, "giftCard", {820, 560}, {0, -20}, window, "ui/paper");
   card.root = &root;
   card.frameImage = root.GetComponent<engine::Image>();
   engine::GameObject& icon = parts.Widget("giftIcon", {180, 180}, {0, 150}, &root.transform());
@@ -103,14 +95,15 @@ Norvane::GiftSection& BuildCard(const SceneParts& parts, engine::GameObject& hol
   reason.fontSize = 34;
   reason.color = kInk;
   card.reasonText = &reason;
-  OnClick(Key(parts, "giftCollect", {320, 100}, {0, -220}, &root.transform(), kDial), card,
+  OnClick(LabelledButton(parts, "giftCollect", {320, 100}, {0, -220}, &root.transform()), card,
           &Norvane::GiftSection::CollectButton_Click);
   return card;
 }
 
 Norvane::GiftsWindow& BuildWindow(const SceneParts& parts, engine::GameObject& holder) {
   Norvane::GiftsWindow& window = holder.AddComponent<Norvane::GiftsWindow>();
-  engine::GameObject& root = Panel(parts, "giftsWindow", {900, 760}, {960, 540}, kWindow);
+  engine::GameObject& root =
+      StyledPanel(parts, "giftsWindow", {900, 760}, {960, 540}, nullptr, "ui/paper");
   engine::Transform* at = &root.transform();
   window.root = &root;
   window.downloadingIndicator =
@@ -119,9 +112,9 @@ Norvane::GiftsWindow& BuildWindow(const SceneParts& parts, engine::GameObject& h
   engine::GameObject& error = parts.Widget("giftsError", {800, 400}, {0, 20}, at);
   window.errorSection = &error;
   window.errorText = &Label(parts, "giftsErrorText", {780, 160}, {0, 80}, &error.transform());
-  OnClick(Key(parts, "giftsRetry", {320, 100}, {0, -110}, &error.transform(), kDial), window,
+  OnClick(LabelledButton(parts, "giftsRetry", {320, 100}, {0, -110}, &error.transform()), window,
           &Norvane::GiftsWindow::RetryButton_Click);
-  engine::Button& close = Key(parts, "giftsClose", {200, 80}, {320, 320}, at, kKey);
+  engine::Button& close = LabelledButton(parts, "giftsClose", {200, 80}, {320, 320}, at);
   window.closeButton = &close.gameObject();
   OnClick(close, window, &Norvane::GiftsWindow::CloseButton_Click);
   return window;

@@ -12,6 +12,15 @@ engine::GameObject& Panel(const SceneParts& parts, std::string_view name, engine
   return go;
 }
 
+engine::GameObject& StyledPanel(const SceneParts& parts, std::string_view name,
+                                engine::Vector2 size, engine::Vector2 at, engine::Transform* parent,
+                                std::string_view art) {
+  engine::GameObject& go = Panel(parts, name, size, at, engine::Color::White(), parent);
+  if (engine::Image* face = go.GetComponent<engine::Image>(); face->sprite.empty())
+    face->sprite = std::string(art);
+  return go;
+}
+
 engine::Button& LabelledButton(const SceneParts& parts, std::string_view name, engine::Vector2 size,
                                engine::Vector2 at, engine::Transform* parent) {
   engine::GameObject& go = Panel(parts, name, size, at, {0.85f, 0.6f, 0.2f, 1}, parent);

@@ -10,6 +10,12 @@
 engine::GameObject& Panel(const SceneParts& parts, std::string_view name, engine::Vector2 size,
                           engine::Vector2 at, engine::Color color,
                           engine::Transform* parent = nullptr);
+// A panel in the interface's one style (indigo in a gold frame, as the menu's), or in the
+// picture its layout names; `art` picks another picture of the style ("ui/card").
+engine::GameObject& StyledPanel(const SceneParts& parts, std::string_view name,
+                                engine::Vector2 size, engine::Vector2 at,
+                                engine::Transform* parent = nullptr,
+                                std::string_view art = "ui/panel");
 // A button with its right-to-left label, from the layout's labels.
 engine::Button& LabelledButton(const SceneParts& parts, std::string_view name, engine::Vector2 size,
                                engine::Vector2 at, engine::Transform* parent = nullptr);

@@ -86,26 +86,31 @@ bool GroundPainter::Paint(const std::vector<const Renderer*>& patches, const Cam
                                   ToSdl(Times(kPlainGround, camera.ambientLight)), kFar};
   std::vector<FlatPicture> pictures;
   for (const Renderer* r : patches) pictures.push_back(FlatOf(*r, camera, *art_));
-  PaintFlatGround(*picture_, camera, frame, background, pictures);
-  return SDL_UpdateTexture(texture_.get(), nullptr, picture_->pixels, picture_->pitch) == 0;
+  // Painted straight into the texture's memory: every pixel is written.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return false;
+  const SurfacePtr picture{SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                              SDL_PIXELFORMAT_ARGB8888)};
+  if (picture) PaintFlatGround(*picture, camera, frame, background, pictures);
+  SDL_UnlockTexture(texture_.get());
+  return picture != nullptr;
 }
 
 void GroundPainter::Show() {
   if (texture_) SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
 }
 
-// The picture and its texture as large as the target, made again when its size changes.
+// The texture as large as the target, made again when its size changes.
 bool GroundPainter::Fits(int width, int height) {
-  if (picture_ && texture_ && picture_->w == width && picture_->h == height) return true;
+  int w = 0, h = 0;
+  if (texture_ && SDL_QueryTexture(texture_.get(), nullptr, nullptr, &w, &h) == 0 && w == width &&
+      h == height)
+    return true;
   texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                    width, height));
-  picture_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                SDL_PIXELFORMAT_ARGB8888));
   if (texture_) SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
-  if (texture_ && picture_) return true;
-  texture_.reset();
-  picture_.reset();
-  return false;
+  return texture_ != nullptr;
 }
 
 }  // namespace engine::sdl

@@ -36,7 +36,7 @@ class GroundPainter {
   static Sky SkyOf(const Camera& camera);
 
   // Paints the sky and the ground into the kept picture, sized to the renderer's target.
-  // False where the renderer cannot take the picture.
+  // False where the renderer cannot make the picture.
   bool Paint(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame);
   // Copies the kept picture over the whole target.
   void Show();
@@ -48,7 +48,6 @@ class GroundPainter {
 
   SDL_Renderer* renderer_;
   ArtLibrary* art_;
-  SurfacePtr picture_;
   TexturePtr texture_;
 };
 

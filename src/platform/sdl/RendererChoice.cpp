@@ -43,6 +43,9 @@ SDL_Renderer* CreateFastestRenderer(SDL_Window* window, std::string& chosen) {
       return renderer;
     }
     SDL_DestroyRenderer(renderer);
+    // Presented through the window system's own shared memory: through an OpenGL texture the
+    // same rasteriser would take a third more processor time and 40 MB more memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     chosen = "software: the accelerated renderer draws with " + gl + ", on the processor";
   } else {
     chosen = std::string("software: no accelerated renderer (") + SDL_GetError() + ")";
