@@ -8,6 +8,7 @@ namespace content {
 namespace {
 
 constexpr std::size_t kThresholdsUsed = 4;
+constexpr int32_t kMaxOffer = 1000000;
 
 std::string Seconds(float value) {
   std::ostringstream text;
@@ -62,6 +63,14 @@ void CheckApprentice(const LoadedContent& loaded, Diagnostics& out) {
                                           &c.apprentice.group5};
   for (std::size_t g = 0; g < 5; ++g) {
     const ShagerdOffers::Group& group = *groups[g];
+    // An offer is paid to the player: below 0 it takes coins away.
+    for (std::size_t k = 0; group && k < group->size(); ++k) {
+      const int32_t offer = (*group)[k];
+      if (offer >= 0 && offer <= kMaxOffer) continue;
+      out.push_back(
+          loaded.At(file, "/group" + std::to_string(g + 1) + "/" + std::to_string(k),
+                    "expected an offer of 0 to 1000000 coins, found " + std::to_string(offer)));
+    }
     if (!group || group->size() < 2) continue;
     if (std::set<int32_t>(group->begin(), group->end()).size() > 1) continue;
     // The offer is redrawn until it differs from the last one shown: with one value

@@ -15,7 +15,13 @@ void CameraFollow::LateUpdate() {
   CheckTarget();
   if (!currentTarget) return;
   const engine::Vector3 desired = currentTarget->transform().position() + Offset();
-  transform().SetPosition(engine::Vector3::Lerp(transform().position(), desired, smoothSpeed));
+  // Only the pan across the street trails the avatar. Height and depth are held at the offset:
+  // a lagging depth reads as the view zooming in and out while the avatar walks toward or
+  // away from the camera, the more so the lower the frame rate.
+  engine::Vector3 at = engine::Vector3::Lerp(transform().position(), desired, smoothSpeed);
+  at.y = desired.y;
+  at.z = desired.z;
+  transform().SetPosition(at);
 }
 
 // The lantern avatar, whenever it is in the scene, takes the camera from the ordinary one.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "characters/PlayerMovement.h"
 #include "economy/CoinManager.h"
 #include "flow/GameManager.h"
@@ -71,4 +74,56 @@ TEST(TownAvatar, FootstepsSoundWhileTheAvatarWalksOrRuns) {
     EXPECT_GE(steps, c.least);
     EXPECT_LE(steps, c.most);
   }
+}
+
+namespace {
+
+struct Walk {
+  float travelled = 0;                         // the avatar's distance over the ground
+  float nearestView = 1e9f, farthestView = 0;  // the camera's distance to the avatar meanwhile
+};
+
+// A drag of `drag` pixels held one second, at a frame time of `dt`, then let go.
+Walk DragFor(engine::Vector2 drag, double dt) {
+  Town town;
+  town.OpenTownAt(5);
+  town.RunFor(1);
+  PlayerMovement& player = *GameManager::Instance->player;
+  const CameraFollow& follow = *town.world.FindObjectOfType<CameraFollow>();
+  const engine::Vector3 start = player.transform().position();
+  const engine::Vector2 from{400, 400};
+  town.world.input().PointerDown(from);
+  town.Step(1, dt);
+  town.world.input().PointerMove(from + drag);
+  Walk walk;
+  for (long frame = std::lround(1 / dt); frame > 0; --frame) {
+    town.Step(1, dt);
+    const float view =
+        engine::Vector3::Distance(follow.transform().position(), player.transform().position());
+    walk.nearestView = std::min(walk.nearestView, view);
+    walk.farthestView = std::max(walk.farthestView, view);
+  }
+  town.world.input().PointerUp(from + drag);
+  town.Step(1, dt);
+  walk.travelled = engine::Vector3::Distance(player.transform().position(), start);
+  return walk;
+}
+
+}  // namespace
+
+// The same drag takes the avatar as far at any frame rate, a longer push never less far, and
+// the camera holds its distance (no zoom) while the avatar walks across or into the street.
+TEST(TownAvatar, ADragGoesAsFarAtAnyFrameRateAndTheViewHoldsItsDistance) {
+  for (const engine::Vector2 drag : {engine::Vector2{40, 0}, engine::Vector2{0, 40},
+                                     engine::Vector2{0, -100}, engine::Vector2{110, 0}}) {
+    SCOPED_TRACE(testing::Message() << "drag " << drag.x << ", " << drag.y);
+    const Walk steady = DragFor(drag, 1.0 / 60);
+    EXPECT_GT(steady.travelled, 0.5f);
+    for (const double dt : {1.0 / 24, 1.0 / 144}) {
+      const Walk other = DragFor(drag, dt);
+      EXPECT_NEAR(other.travelled, steady.travelled, 0.05f * steady.travelled) << "dt " << dt;
+      EXPECT_LT(other.farthestView - other.nearestView, 0.01f * other.nearestView) << "dt " << dt;
+    }
+  }
+  EXPECT_GE(DragFor({110, 0}, 1.0 / 60).travelled, DragFor({40, 0}, 1.0 / 60).travelled);
 }

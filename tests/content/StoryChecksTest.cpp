@@ -209,6 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "apprentice.json: /group2: expected one number or at least two different "
                    "numbers, found 2 copies of 30"},
+        StoryFault{"ApprenticeOfferThatTakesCoins",
+                   [](const TempContent& c) {
+                     c.Patch("apprentice.json", [](Json& a) { a["group3"] = {100, -50}; });
+                   },
+                   "apprentice.json: /group3/1: expected an offer of 0 to 1000000 coins, found "
+                   "-50"},
         StoryFault{"EmptyMenuCategory",
                    [](const TempContent& c) {
                      c.Patch("menu.json",

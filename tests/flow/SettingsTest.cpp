@@ -152,6 +152,13 @@ TEST_F(OpeningLine, NoVoiceMutesTheClipAndKeepsItsLength) {
   EXPECT_GT(voice, 0.5);
 }
 
+TEST_F(OpeningLine, ReadingAloudPlaysTheSpokenClipOfTheLine) {
+  town.store.SetInt("VoiceMode", 1);
+  Open();
+  EXPECT_EQ(manager->dialogue_AudioSource->clip->name, "voice_read/opening_1");
+  EXPECT_FALSE(manager->dialogue_AudioSource->mute);
+}
+
 TEST(Settings, LargerTextGrowsTheDialogueBoxOnScreenAndBack) {
   Town town;
   town.OpenTownAt(0);

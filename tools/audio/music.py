@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the game's music: short pieces in the Shur mode (its second degree a quarter tone
+"""Writes the game's music: pieces of a minute and a half in the Shur mode (its second degree a quarter tone
 flat, as a synthesiser can play it), for a plucked dulcimer, a reed flute, a goblet drum and
-a drone, each kept as an OGG file that loops without a click.
+a drone, each kept as an OGG file that loops without a click. Each piece has parts that take
+turns (a tune and its answer, a change of instrument, a quiet bar before the loop), so its
+return is heard as the start of the piece, not a short loop going round.
 
 Every note is added into a buffer exactly one loop long, its tail wrapping round to the
 start, so the last sample runs on into the first. Usage: python3 tools/audio/music.py [DIR]
@@ -142,79 +144,125 @@ def rhythm(piece, beat, pattern, bars, rng, gain):
             t += beats * beat
 
 
+def beats(notes):
+    return sum(b for _, b in notes)
+
+
+def padded(notes, bar):
+    """The notes with a rest that brings them to a whole number of bars."""
+    rest = -beats(notes) % bar
+    return notes + [(None, rest)] if rest else notes
+
+
 def town():
-    """The neighbourhood by day: a dulcimer tune over the drum in six-eight."""
+    """The neighbourhood by day, in six-eight: the dulcimer's tune (A), the flute's answer (B),
+    the tune again an octave up over a held flute, then the drum alone before the loop."""
     rng = random.Random(1)
-    beat = 0.28
-    bars, per_bar = 16, 6
-    piece = Piece(bars * per_bar * beat)
+    beat, bar = 0.28, 6
     phrase_a = [(4, 1), (3, 1), (2, 1), (1, 2), (2, 1), (3, 1), (2, 1), (1, 1), (0, 3),
                 (0, 1), (1, 1), (2, 1), (3, 2), (4, 1), (5, 1), (4, 1), (3, 1), (2, 3)]
     phrase_b = [(7, 1), (6, 1), (5, 1), (4, 2), (3, 1), (4, 1), (5, 1), (4, 1), (3, 3),
                 (2, 1), (3, 1), (4, 1), (2, 2), (1, 1), (2, 1), (1, 1), (0, 1), (0, 3)]
-    t = melody(piece, 0, beat, phrase_a, "pluck", rng, 0.5, octave=1)
-    t = melody(piece, t, beat, phrase_b, "pluck", rng, 0.5, octave=1)
-    t = melody(piece, t, beat, phrase_a, "pluck", rng, 0.5, octave=1)
-    melody(piece, t, beat, phrase_b, "pluck", rng, 0.5, octave=1)
+    answer = [(2, 3), (3, 1), (4, 2), (5, 3), (4, 3), (3, 2), (2, 1), (1, 3), (2, 3), (3, 2),
+              (4, 1), (2, 6)]
+    answer_end = [(4, 3), (5, 1), (4, 2), (3, 3), (2, 3), (1, 2), (2, 1), (0, 6), (None, 3)]
+    a = phrase_a + phrase_b + phrase_a + phrase_b
+    b = padded(answer + answer_end, bar) * 2
+    held = [(0, 12), (4, 12), (3, 12), (0, 12)] * 2
+    piece = Piece(56 * bar * beat)
+    t = melody(piece, 0, beat, a, "pluck", rng, 0.5, octave=1)
+    t2 = melody(piece, t, beat, b, "flute", rng, 0.33, octave=1)
+    melody(piece, t2, beat, a, "pluck", rng, 0.42, octave=2)
+    melody(piece, t2, beat, held, "flute", rng, 0.16)
     bass = [(0, 3), (-3, 3)] * 4 + [(-2, 3), (-3, 3)] * 4
-    melody(piece, 0, beat, bass * 2, "pluck", rng, 0.35)
+    melody(piece, 0, beat, bass * 6, "pluck", rng, 0.35)
+    coda = [(0, 6), (None, 6), (-3, 6), (None, 6)] * 2
+    melody(piece, 48 * bar * beat, beat, coda, "pluck", rng, 0.3)
     rhythm(piece, beat, [("dum", 1), (None, 1), ("tak", 1), ("dum", 1), ("tak", 1), ("tak", 1)],
-           bars, rng, 0.55)
+           56, rng, 0.55)
     return piece
 
 
 def menu():
-    """A slow flute over the drone, the dulcimer answering."""
+    """A slow flute over the drone, the dulcimer answering (A); the dulcimer leading with the
+    flute silent (B); the flute again, lower; the dulcimer's arpeggios before the loop."""
     rng = random.Random(2)
     beat = 0.5
-    piece = Piece(48 * beat)
+    piece = Piece(180 * beat)
     drone(piece, TONIC / 2, 0.08)
     line = [(4, 3), (3, 1), (2, 2), (1, 2), (2, 4), (None, 2), (0, 2), (1, 2), (2, 1), (3, 1),
             (4, 4), (3, 2), (2, 2), (1, 4), (0, 6), (None, 2)]
-    melody(piece, 0, beat, line, "flute", rng, 0.35, octave=1)
     answer = [(None, 4), (7, 1), (6, 1), (5, 2), (None, 8), (4, 1), (3, 1), (2, 2), (None, 8),
               (2, 1), (1, 1), (0, 2), (None, 8), (-3, 2), (0, 2), (None, 4)]
+    lead = [(0, 1), (2, 1), (4, 2), (5, 1), (4, 1), (3, 2), (2, 2), (4, 2), (None, 2),
+            (5, 1), (6, 1), (7, 2), (6, 1), (5, 1), (4, 4), (None, 2), (3, 1), (2, 1), (1, 2),
+            (2, 2), (3, 2), (1, 2), (0, 6), (None, 4)]
+    arpeggio = [(0, 1), (2, 1), (4, 1), (7, 1)] * 6 + [(4, 1), (2, 1), (0, 2), (None, 8)]
+    melody(piece, 0, beat, line, "flute", rng, 0.35, octave=1)
     melody(piece, 0, beat, answer, "pluck", rng, 0.3, octave=1)
+    melody(piece, 48 * beat, beat, lead, "pluck", rng, 0.4, octave=1)
+    melody(piece, 96 * beat, beat, line, "flute", rng, 0.35)
+    melody(piece, 96 * beat, beat, answer, "pluck", rng, 0.28, octave=1)
+    melody(piece, 144 * beat, beat, arpeggio, "pluck", rng, 0.3)
     return piece
 
 
 def memory():
-    """For remembering the grandfather: the flute alone, low, over a soft drone."""
+    """For remembering the grandfather: the flute alone, low, over a soft drone (A); the
+    dulcimer softly (B); the flute again with the dulcimer under it; the drone before the loop."""
     rng = random.Random(3)
     beat = 0.6
-    piece = Piece(40 * beat)
+    piece = Piece(150 * beat)
     drone(piece, TONIC / 2, 0.1)
     line = [(0, 2), (1, 1), (2, 3), (1, 2), (0, 4), (None, 2), (2, 2), (3, 1), (4, 3),
             (3, 2), (2, 2), (1, 4), (0, 8), (None, 4)]
+    second = [(4, 2), (3, 2), (2, 4), (None, 2), (3, 2), (4, 1), (5, 1), (4, 4), (None, 2),
+              (2, 2), (1, 2), (0, 6), (None, 6)]
+    under = [(0, 8), (-3, 8), (-2, 8), (0, 16)]
     melody(piece, 0, beat, line, "flute", rng, 0.4)
+    melody(piece, 40 * beat, beat, second, "pluck", rng, 0.32, octave=1)
+    melody(piece, 80 * beat, beat, line, "flute", rng, 0.36)
+    melody(piece, 80 * beat, beat, under, "pluck", rng, 0.22)
+    melody(piece, 126 * beat, beat, [(0, 8), (None, 4), (-3, 8)], "pluck", rng, 0.2)
     return piece
 
 
 def night():
-    """The haunted house at night: a low drone, a few far-off notes, the drum's rim."""
+    """The haunted house at night: far-off dulcimer notes (A), a low flute (B), the notes again
+    with the drum's rim, then the drone and the rim alone before the loop."""
     rng = random.Random(4)
     beat = 0.7
-    piece = Piece(32 * beat)
+    piece = Piece(130 * beat)
     drone(piece, TONIC / 2, 0.16)
     notes = [(None, 3), (1, 1), (None, 4), (0, 1), (None, 3), (5, 1), (None, 4), (4, 1),
              (None, 3), (1, 2), (0, 5)]
+    low = [(None, 2), (0, 4), (1, 2), (0, 6), (None, 4), (-2, 4), (-3, 6), (None, 4)]
     melody(piece, 0, beat, notes, "pluck", rng, 0.3)
-    rhythm(piece, beat, [(None, 3), ("tak", 1)], 8, rng, 0.25)
+    melody(piece, 32 * beat, beat, low, "flute", rng, 0.22)
+    melody(piece, 64 * beat, beat, notes, "pluck", rng, 0.26, octave=1)
+    rhythm(piece, beat, [(None, 3), ("tak", 1)], 32, rng, 0.25)
     return piece
 
 
 def joy():
-    """Morning and the baby: the town's tune quicker and higher, with the drum."""
+    """Morning and the baby: the town's tune quicker and higher on the dulcimer (A), on the
+    flute (B), both together an octave apart, then the drum alone before the loop."""
     rng = random.Random(5)
-    beat = 0.22
-    piece = Piece(12 * 6 * beat)
+    beat, bar = 0.22, 6
+    piece = Piece(72 * bar * beat)
     tune = [(7, 1), (8, 1), (9, 1), (8, 1), (7, 2), (6, 1), (7, 1), (8, 1), (7, 1), (6, 1),
             (5, 1), (4, 2), (5, 1), (6, 1), (7, 1), (5, 1), (4, 1), (3, 1), (4, 3), (3, 1),
             (2, 1), (1, 1), (0, 6)]
-    t = melody(piece, 0, beat, tune, "pluck", rng, 0.5)
-    melody(piece, t, beat, tune, "pluck", rng, 0.5, octave=0)
+    turn = [(4, 2), (5, 1), (6, 2), (7, 1), (8, 3), (7, 3), (6, 2), (5, 1), (4, 2), (3, 1),
+            (2, 6)]
+    section = 16 * bar * beat
+    melody(piece, 0, beat, tune * 4, "pluck", rng, 0.5)
+    melody(piece, section, beat, padded(turn, bar) * 4, "flute", rng, 0.3, octave=-1)
+    melody(piece, 2 * section, beat, tune * 4, "pluck", rng, 0.45)
+    melody(piece, 2 * section, beat, tune * 4, "flute", rng, 0.2, octave=-1)
+    melody(piece, 3 * section, beat, padded(turn, bar) * 4, "pluck", rng, 0.45)
     rhythm(piece, beat, [("dum", 1), ("tak", 1), ("tak", 1), ("dum", 1), ("tak", 1), ("tak", 1)],
-           12, rng, 0.5)
+           72, rng, 0.5)
     return piece
 
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Speaks every dialogue line whose voice clip the content does not have yet.
+"""Voices every dialogue line whose voice clip the content does not have yet.
 
 A line's clip is its "dialogueClip", else "voice/<dialogue id>_<line number>" (the name the
 game gives a line that names none). When no audio/<clip>.wav or .ogg was authored (say
-audio/voice/q01_1.ogg), the line's text is spoken with espeak-ng's
-Persian voice, pitched and paced for its speaker, and kept as audio/voice/q01_1.ogg. The
-clips made here are listed with a digest of what made them in audio/.voices.json: a clip
-is made again only when its line's text, speaker or this script's voices change, and only
-those clips are ever replaced (they are build products, never committed). The build runs
-this before anything reads the content. Usage: python3 tools/audio/voices.py [CONTENT_DIR]
+audio/voice/q01_1.ogg), two clips are made: the murmur of syllables in the speaker's range
+(syllables.py) as audio/voice/q01_1.ogg, the voice the game plays by default, and the text
+read aloud by espeak-ng's Persian voice, pitched and paced for its speaker, as
+audio/voice_read/q01_1.ogg, for players who choose to hear the words. The clips made here
+are listed with a digest of what made them in audio/.voices.json: a clip is made again only
+when its line's text, speaker, face or this script's voices change, and only those clips are
+ever replaced (they are build products, never committed). The build runs this before
+anything reads the content. Usage: python3 tools/audio/voices.py [CONTENT_DIR]
 """
 import concurrent.futures
 import hashlib
@@ -19,6 +21,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+import syllables
 
 # espeak-ng voice, pitch (0-99) and words per minute for each speaker
 VOICES = {
@@ -33,8 +37,11 @@ DEFAULT_VOICE = ("fa", 45, 165)
 MANIFEST = ".voices.json"
 
 
+READ_FOLDER = "voice_read/"
+
+
 def lines(content):
-    """(clip, speaker, text) of every line naming a clip, each clip once (its first line)."""
+    """(clip, speaker, text, face) of every line naming a clip, each clip once (its first)."""
     seen = {}
     for file in sorted((content / "dialogues").glob("*.json")):
         try:
@@ -50,8 +57,9 @@ def lines(content):
                 clip = line.get("dialogueClip", "voice/%s_%d" % (dialogue, number))
                 text = line.get("dialogueText")
                 if isinstance(clip, str) and isinstance(text, str) and text.strip():
-                    seen.setdefault(clip, (str(line.get("character", "")), text))
-    return [(clip, speaker, text) for clip, (speaker, text) in seen.items()]
+                    seen.setdefault(clip, (str(line.get("character", "")), text,
+                                           str(line.get("faceState", "Idle"))))
+    return [(clip, *values) for clip, values in seen.items()]
 
 
 def plain_name(clip):
@@ -59,23 +67,70 @@ def plain_name(clip):
     return all(p and p not in (".", "..") and "\\" not in p and ":" not in p for p in parts)
 
 
-def digest(speaker, text):
-    voice = VOICES.get(speaker, DEFAULT_VOICE)
-    return hashlib.sha1(json.dumps([voice, text], ensure_ascii=False).encode()).hexdigest()
+def digest(*inputs):
+    return hashlib.sha1(json.dumps(inputs, ensure_ascii=False).encode()).hexdigest()
 
 
-def speak(audio, clip, speaker, text):
-    voice, pitch, speed = VOICES.get(speaker, DEFAULT_VOICE)
+def read_digest(speaker, text, face):
+    return digest(VOICES.get(speaker, DEFAULT_VOICE), text)
+
+
+def murmur_digest(speaker, text, face):
+    return digest(syllables.VERSION, syllables.SPEAKERS.get(speaker, syllables.DEFAULT_SPEAKER),
+                  text, face)
+
+
+def encode(audio, clip, wav):
+    """wav as audio/<clip>.ogg, put in place whole."""
     out = audio / (clip + ".ogg")
     out.parent.mkdir(parents=True, exist_ok=True)
+    ogg = wav.with_suffix(".ogg")
+    subprocess.run(["oggenc", "-Q", "-q", "1", "-o", str(ogg), str(wav)], check=True,
+                   capture_output=True)
+    shutil.move(str(ogg), str(out) + ".part")
+    os.replace(str(out) + ".part", out)
+
+
+def speak(audio, clip, speaker, text, face, banks):
+    voice, pitch, speed = VOICES.get(speaker, DEFAULT_VOICE)
     with tempfile.TemporaryDirectory() as tmp:
-        wav, ogg = pathlib.Path(tmp) / "line.wav", pathlib.Path(tmp) / "line.ogg"
+        wav = pathlib.Path(tmp) / "line.wav"
         subprocess.run(["espeak-ng", "-v", voice, "-p", str(pitch), "-s", str(speed), "-w",
                         str(wav), text], check=True, capture_output=True)
-        subprocess.run(["oggenc", "-Q", "-q", "1", "-o", str(ogg), str(wav)], check=True,
-                       capture_output=True)
-        shutil.move(str(ogg), str(out) + ".part")
-    os.replace(str(out) + ".part", out)
+        encode(audio, clip, wav)
+
+
+def murmur(audio, clip, speaker, text, face, banks):
+    samples = syllables.murmur(text, face, banks[speaker], clip)
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = pathlib.Path(tmp) / "line.wav"
+        syllables.write_wav(wav, samples)
+        encode(audio, clip, wav)
+
+
+def read_name(clip):
+    return READ_FOLDER + clip[len("voice/"):] if clip.startswith("voice/") else None
+
+
+def todo_list(audio, made):
+    """(maker, clip, speaker, text, face, digest) of every clip to make."""
+    todo = []
+    for clip, speaker, text, face in lines(audio.parent):
+        if not plain_name(clip):
+            continue  # the content checker reports the name
+        exists = any((audio / (clip + ext)).exists() for ext in (".wav", ".ogg"))
+        if exists and clip not in made:
+            continue  # a clip of the authors' own: not ours to replace, nor to read beside
+        want = murmur_digest(speaker, text, face)
+        if not (exists and made[clip] == want):
+            todo.append((murmur, clip, speaker, text, face, want))
+        spoken = read_name(clip)
+        if spoken:
+            want = read_digest(speaker, text, face)
+            done = any((audio / (spoken + ext)).exists() for ext in (".wav", ".ogg"))
+            if not (done and made.get(spoken) == want):
+                todo.append((speak, spoken, speaker, text, face, want))
+    return todo
 
 
 def main():
@@ -86,33 +141,30 @@ def main():
         made = json.loads(manifest_file.read_text())
     except (OSError, ValueError):
         made = {}
-    for tool in ("espeak-ng", "oggenc"):
+    for tool in ("espeak-ng", "oggenc", "sox"):
         if not shutil.which(tool):
             sys.exit("voices: %s is missing (scripts/setup.sh installs it)" % tool)
-    todo = []
-    for clip, speaker, text in lines(content):
-        if not plain_name(clip):
-            continue  # the content checker reports the name
-        authored = any((audio / (clip + ext)).exists() for ext in (".wav", ".ogg"))
-        want = digest(speaker, text)
-        if authored and made.get(clip) in (None, want):
-            continue
-        todo.append((clip, speaker, text, want))
+    todo = todo_list(audio, made)
     jobs = int(os.environ.get("TOWN_JOBS", os.cpu_count() or 1))
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-        done = {pool.submit(speak, audio, c, s, t): (c, w) for c, s, t, w in todo}
+    with tempfile.TemporaryDirectory() as banks_dir, \
+            concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        speakers = sorted({t[2] for t in todo if t[0] is murmur})
+        list(pool.map(lambda s: syllables.make_bank(pathlib.Path(banks_dir) / s, s), speakers))
+        banks = {s: syllables.Bank(pathlib.Path(banks_dir) / s) for s in speakers}
+        done = {pool.submit(make, audio, c, s, t, f, banks): (c, w)
+                for make, c, s, t, f, w in todo}
         for future in concurrent.futures.as_completed(done):
             clip, want = done[future]
             try:
                 future.result()
             except subprocess.CalledProcessError as e:
-                sys.exit("voices: could not speak %s: %s" % (clip, e.stderr.decode().strip()))
+                sys.exit("voices: could not voice %s: %s" % (clip, e.stderr.decode().strip()))
             made[clip] = want
     if todo:
         tmp = manifest_file.with_suffix(".part")
         tmp.write_text(json.dumps(made, indent=0, sort_keys=True) + "\n")
         os.replace(tmp, manifest_file)
-        print("voices: spoke %d line(s)" % len(todo))
+        print("voices: made %d clip(s)" % len(todo))
 
 
 if __name__ == "__main__":
