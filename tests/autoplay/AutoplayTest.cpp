@@ -148,7 +148,7 @@ TEST(Autoplay, TranscriptNamesQuestsSpeakersAndCoins) {
   const std::string& text = run.out.str();
   EXPECT_NE(text.find("== quest 7: " + town.content().quests[7].questName), std::string::npos)
       << text;
-  EXPECT_NE(text.find("  رجب: به! بوی چایی ذغالی رو! بشین رحیم، مهمون منی."), std::string::npos)
+  EXPECT_NE(text.find("  رجب: به! بوی چایی زغالی رو! بشین رحیم، مهمون منی."), std::string::npos)
       << text;
   const int afterTea = CoinManager::kStartingCoins - town.content().quests[7].coinRequirement;
   EXPECT_NE(text.find("   coins: " + std::to_string(afterTea) + "\n== quest 8"), std::string::npos)
