@@ -71,6 +71,7 @@ void ScreenPlayer::Observe(const ScreenReading& screen) {
     title_ = title;
     questRingTried_ = 0;
     orders_ = 0;
+    delivering_ = false;
     titleAt_ = now_;
     Progress();
   }
@@ -212,17 +213,18 @@ bool ScreenPlayer::TapHauntedPoint(const ScreenReading& screen) {
   return true;
 }
 
-// At the work place's post: take an order, deliver what it holds; or, short of coins, go
-// to work at the market.
+// At the work place's post: take an order (then walk it to the marked points); or, short of
+// coins, go to work at the market.
 bool ScreenPlayer::Work(const ScreenReading& screen) {
   if (short_ && screen.Button("سر کار")) {
     finger_.Release();
     return Press(screen, {"سر کار"});
   }
   if (!screen.Button("سفارش بگیر")) return false;
+  // An order in hand is delivered where the arrow points, not by the post's button.
+  delivering_ = screen.Shown(Kind::Widget, "economy/circle_full") != nullptr;
+  if (delivering_) return false;
   finger_.Release();
-  const bool full = screen.Shown(Kind::Widget, "economy/circle_full") != nullptr;
-  if (full) return Press(screen, {"تحویل بده"});
   // One order done and the story still waits: the post's other button is what is left.
   if (orders_ > 0 && Press(screen, {"سر کار"})) return true;
   if (now_ >= nextAction_) ++orders_;
@@ -239,8 +241,9 @@ void ScreenPlayer::Walk(const ScreenReading& screen) {
     return;
   }
   Watch();
-  const bool toWork = short_ || questRingTried_ >= 2;
-  const DrawnThing* ring = screen.Shown(Kind::Ring, toWork ? "ring/work" : "ring/quest");
+  const bool toWork = short_ || delivering_ || questRingTried_ >= 2;
+  const char* look = delivering_ ? "ring/delivery" : toWork ? "ring/work" : "ring/quest";
+  const DrawnThing* ring = screen.Shown(Kind::Ring, look);
   const DrawnThing* arrow =
       screen.Shown(Kind::Arrow, toWork ? "economy/work_arrow" : "ui/quest_arrow");
   const bool inRing = ring && ring->box.Contains(avatar->at);

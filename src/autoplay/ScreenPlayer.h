@@ -73,7 +73,8 @@ class ScreenPlayer {
   double movedAt_ = 0, detourUntil_ = 0, inRingSince_ = -1, stepOutUntil_ = 0;
   int detours_ = 0;
   int questRingTried_ = 0;
-  int orders_ = 0;      // orders taken at the work place under this title
+  int orders_ = 0;           // orders taken at the work place under this title
+  bool delivering_ = false;  // an order in hand, seen at the post
   double titleAt_ = 0;  // when the title last changed  // times the quest's ring was stood on with
                         // nothing to press
 };

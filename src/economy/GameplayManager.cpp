@@ -1,5 +1,7 @@
 #include "economy/GameplayManager.h"
 
+#include "economy/Gameplay_Capacity.h"
+
 GameplayManager* GameplayManager::Instance = nullptr;
 
 void GameplayManager::Awake() {
@@ -23,6 +25,27 @@ void GameplayManager::SpawnTriggerAtRandomPoint() {
   engine::Transform* point = others[world().random().Range(0, static_cast<int>(others.size()))];
   lastGameplayTrigger = point;
   const engine::Vector3 at = point->position();
-  world().Instantiate(gameplayTriggerTemplate, {at.x, kTriggerHeight, at.z},
-                      engine::Quaternion::Euler({kTriggerPitch, 0, 0}));
+  marked_ = &world().Instantiate(gameplayTriggerTemplate, {at.x, kTriggerHeight, at.z},
+                                 engine::Quaternion::Euler({kTriggerPitch, 0, 0}));
+}
+
+void GameplayManager::OrderChanged() {
+  const bool held = gameplayCapacity && !gameplayCapacity->AreAllObjectsInactive();
+  if (held && !marked_) SpawnTriggerAtRandomPoint();
+  if (!held && marked_) {
+    world().Destroy(*marked_);
+    marked_ = nullptr;
+  }
+}
+
+void GameplayManager::Delivered(engine::GameObject& place) {
+  if (&place != marked_.get()) return;
+  world().Destroy(place);
+  marked_ = nullptr;
+  if (gameplayCapacity) gameplayCapacity->DisappearFulls();
+  OrderChanged();
+}
+
+engine::Ref<engine::Transform> GameplayManager::ArrowTarget() const {
+  return marked_ ? lastGameplayTrigger : post;
 }

@@ -49,6 +49,7 @@ void Gameplay_Capacity::RefreshCircles() {
     if (GameManager::Instance) SetShown(GameManager::Instance->workTutorial, true);
   }
   for (const auto& circle : fullCircles) SetShown(circle, true);
+  if (GameplayManager::Instance) GameplayManager::Instance->OrderChanged();
 }
 
 void Gameplay_Capacity::DisappearFulls() {
@@ -61,6 +62,7 @@ void Gameplay_Capacity::DisappearFulls() {
   if (CoinManager::Instance) CoinManager::Instance->IncreaseCoin(kCoinsPerCircle);
   if (GameplayManager::Instance) Play(GameplayManager::Instance->Coin_AS);
   StartSequence(CoinEffect());
+  if (GameplayManager::Instance) GameplayManager::Instance->OrderChanged();
   if (currentIndex == kDialogueCircle && !dialogueTriggered) PlayWorkDialogue();
 }
 

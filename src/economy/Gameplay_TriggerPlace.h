@@ -2,5 +2,8 @@
 
 #include "platform/Component.h"
 
-// A work trigger placed by GameplayManager; entering it has no effect.
-class Gameplay_TriggerPlace : public engine::Component {};
+// A delivery point placed by GameplayManager: the avatar walking into it delivers.
+class Gameplay_TriggerPlace : public engine::Component {
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override;
+};

@@ -8,7 +8,7 @@
 namespace {
 
 engine::Ref<engine::Transform> CurrentWorkPlace() {
-  return GameplayManager::Instance ? GameplayManager::Instance->lastGameplayTrigger
+  return GameplayManager::Instance ? GameplayManager::Instance->ArrowTarget()
                                    : engine::Ref<engine::Transform>();
 }
 

@@ -178,7 +178,7 @@ TEST(WorkPlace, TheTriggerPointNeverRepeatsAndTheWorkArrowFollowsIt) {
   ASSERT_EQ(placed.size(), 200u);
   const engine::Vector3 at = placed.back()->transform().position();
   const engine::Vector3 point = work.lastGameplayTrigger->position();
-  EXPECT_FLOAT_EQ(at.y, 4.4f);
+  EXPECT_FLOAT_EQ(at.y, 0);  // on the ground, where its ring is drawn and the avatar walks
   EXPECT_FLOAT_EQ(at.x, point.x);
   EXPECT_FLOAT_EQ(at.z, point.z);
 
@@ -188,6 +188,42 @@ TEST(WorkPlace, TheTriggerPointNeverRepeatsAndTheWorkArrowFollowsIt) {
   const engine::Vector3 facing = arrow.transform().rotation() * engine::Vector3{0, 0, 1};
   EXPECT_GT(facing.x, 0.99f);  // toward the point, to the avatar's right
   EXPECT_EQ(arrow.targetPoint, work.lastGameplayTrigger);
+}
+
+// An order taken at the post is delivered on foot: the arrow leads to one marked point at a
+// time; walking into it empties a circle, pays and marks another point. With no order left,
+// nothing is marked and the arrow leads back to the post.
+TEST(WorkPlace, WalkingIntoTheMarkedPointDeliversAndMarksTheNext) {
+  EconomyTown t;
+  t.store.SetInt("DialogueTriggered", 1);
+  WorkTown town(t, 5);
+  GameplayManager& work = *GameplayManager::Instance;
+  const auto marked = [&] {
+    t.Step();
+    return t.world.FindObjectsOfType<Gameplay_TriggerPlace>();
+  };
+  EXPECT_TRUE(marked().empty());
+  EXPECT_EQ(work.ArrowTarget().get(), &t.world.Find("workPost")->transform());
+  ASSERT_TRUE(town.Refill());
+  const int circles = town.shownCircles();
+  ASSERT_GE(circles, 2);
+  for (int delivered = 1; delivered <= circles; ++delivered) {
+    const std::vector<Gameplay_TriggerPlace*> points = marked();
+    ASSERT_EQ(points.size(), 1u) << "delivery " << delivered;
+    const engine::Vector3 point = points.front()->transform().position();
+    EXPECT_EQ(work.ArrowTarget(), work.lastGameplayTrigger);
+    t.PlaceAvatar(point);
+    EXPECT_EQ(t.coins(), 1000 + 20 * delivered);
+    EXPECT_EQ(town.shownCircles(), circles - delivered);
+    t.PlaceAvatar(t.world.Find("workPost")->transform().position());
+    if (delivered < circles) {
+      const std::vector<Gameplay_TriggerPlace*> next = marked();
+      ASSERT_EQ(next.size(), 1u);
+      EXPECT_NE(next.front()->transform().position(), point) << "never the same point twice";
+    }
+  }
+  EXPECT_TRUE(marked().empty());
+  EXPECT_EQ(work.ArrowTarget().get(), &t.world.Find("workPost")->transform());
 }
 
 TEST(WorkPlace, TheNoOrderNoticeShowsForASecondAndAHalf) {

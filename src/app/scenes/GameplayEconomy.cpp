@@ -136,6 +136,7 @@ Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
 
 engine::Prefab WorkTriggerTemplate() {
   return {"gameplayTrigger", [](engine::GameObject& go) {
+            go.tag = "DeliveryPoint";
             engine::BoxCollider& box = go.AddComponent<engine::BoxCollider>();
             box.size = {3, 3, 3};
             box.isTrigger = true;
@@ -158,8 +159,10 @@ void BuildWorkPlace(const SceneParts& parts, const GameplayTown& town, GameManag
     work.triggerGameplay.push_back(&point.transform());
   }
   if (!work.triggerGameplay.empty()) work.lastGameplayTrigger = work.triggerGameplay.front();
-  parts.Object("workPost").AddComponent<Gameplay_Post>();
-  if (gm.goWork_UIBtn) BuildCircles(parts, gm);
+  engine::GameObject& post = parts.Object("workPost");
+  post.AddComponent<Gameplay_Post>();
+  work.post = &post.transform();
+  if (gm.goWork_UIBtn) work.gameplayCapacity = &BuildCircles(parts, gm);
 
   // The work-place arrow lies at the avatar's feet, below the quest arrow over his head.
   engine::GameObject& arrow = scene.CreateObject("workArrow", &town.player->transform());

@@ -16,6 +16,7 @@
 #include "platform/sdl/ArtLibrary.h"
 #include "platform/sdl/DrawnFrame.h"
 #include "platform/sdl/GroundPainter.h"
+#include "platform/sdl/PlaceRing.h"
 #include "platform/sdl/ScreenSpace.h"
 #include "platform/sdl/ScrolledPicture.h"
 
@@ -182,6 +183,11 @@ struct PlaceLook {
 constexpr PlaceLook kPlaceLooks[] = {
     {"QuestPlace", "ring/quest", {255, 214, 90, 70}, {255, 204, 40, 255}, {255, 240, 170, 255}},
     {"WorkPost", "ring/work", {90, 220, 210, 70}, {40, 200, 190, 255}, {170, 250, 240, 255}},
+    {"DeliveryPoint",
+     "ring/delivery",
+     {120, 230, 110, 70},
+     {70, 210, 80, 255},
+     {190, 250, 170, 255}},
 };
 }  // namespace
 
@@ -189,9 +195,7 @@ void WorldPainter::DrawQuestPlaces(const World& world, const Camera& camera) {
   const float beat = static_cast<float>(std::fmod(world.unscaledTime(), 1.6) / 1.6);
   for (const PlaceLook& kind : kPlaceLooks)
     for (const GameObject* place : world.FindGameObjectsWithTag(kind.tag)) {
-      float radius = 1.5f;
-      if (const auto* box = place->GetComponent<BoxCollider>())
-        radius = std::min(box->WorldShape().halfExtents.x, box->WorldShape().halfExtents.z);
+      const float radius = PlaceRingRadius(*place);
       Vector3 center = place->transform().position();
       center.y = 0.02f;
       FillGroundEllipse(camera, center, radius, radius, kind.glow);
