@@ -33,6 +33,24 @@ TEST(GiftServiceRate, AGuessingAddressIsRefusedAndTheCodeStaysUnspent) {
             "done\n-1\n5\n---\n");
 }
 
+// Behind a load balancer the client is the one it names; anyone else's naming is ignored.
+TEST(GiftServiceRate, CountsTheClientsABalancerNames) {
+  ServiceProcess service({"--burst", "2", "--redeems-per-minute", "1", "--proxy", "127.0.0.5"});
+  service.Add("*4242", 1, {{-1, 5, ""}});
+  const auto via = [&](const std::string& from, const std::string& client, const char* code) {
+    std::string request = RedeemRequest(code);
+    request.insert(request.find("\r\n") + 2, "X-Forwarded-For: 10.1.1.1, " + client + "\r\n");
+    return Exchange(service.port(), request, from).status;
+  };
+  EXPECT_EQ(via("127.0.0.5", "192.0.2.1", "%2A1"), 200);
+  EXPECT_EQ(via("127.0.0.5", "192.0.2.1", "%2A2"), 200);
+  EXPECT_EQ(via("127.0.0.5", "192.0.2.1", "%2A4242"), 429);
+  EXPECT_EQ(via("127.0.0.6", "192.0.2.2", "%2A3"), 200);
+  EXPECT_EQ(via("127.0.0.6", "192.0.2.3", "%2A4"), 200);
+  EXPECT_EQ(via("127.0.0.6", "192.0.2.4", "%2A5"), 429);
+  EXPECT_EQ(via("127.0.0.5", "192.0.2.9", "%2A4242"), 200);
+}
+
 RateLimiter::Clock::time_point At(int second) {
   return RateLimiter::Clock::time_point(seconds(second));
 }

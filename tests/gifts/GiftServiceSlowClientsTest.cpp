@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "CodeStore.h"
@@ -111,6 +114,24 @@ TEST(GiftServiceSlowClients, OneAddressHoldsNoMoreThanItsConnections) {
   EXPECT_EQ(closed, 2);
   service.Add("*1", 1, {{-1, 1, ""}});
   EXPECT_EQ(Exchange(service.port(), RedeemRequest("%2A1"), "127.0.3.2").status, 200);
+}
+
+// A burst of clients waits in the kernel's queue of connections, not on its retries a second
+// later: the queue is as long as the system allows, up to 4,096.
+TEST(GiftServiceSlowClients, TheQueueOfConnectionsHoldsABurst) {
+  ServiceProcess service;
+  std::ifstream limit("/proc/sys/net/core/somaxconn");
+  int most = 0;
+  limit >> most;
+  const std::string command = "ss -ltnH 'sport = :" + std::to_string(service.port()) + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> listing(popen(command.c_str(), "r"), pclose);
+  char line[512] = {};
+  ASSERT_TRUE(fgets(line, sizeof line, listing.get()));
+  std::istringstream fields(line);
+  std::string state;
+  int waiting = 0, queue = 0;
+  fields >> state >> waiting >> queue;
+  EXPECT_EQ(queue, std::min(most, 4096)) << line;
 }
 
 TEST(GiftServiceSlowClients, SigtermUnderLoadEndsSoonAndKeepsEveryAnsweredRedeem) {

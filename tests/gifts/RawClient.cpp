@@ -49,6 +49,34 @@ std::string RawClient::ReadAll(std::chrono::milliseconds within) {
   return got;
 }
 
+bool RawClient::Receive(std::string& into) {
+  pollfd p{fd_, POLLIN, 0};
+  char buffer[4096];
+  if (fd_ < 0 || poll(&p, 1, 10000) <= 0) return false;
+  const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+  if (n <= 0) return false;
+  into.append(buffer, static_cast<size_t>(n));
+  return true;
+}
+
+std::string RawClient::ReadReply() {
+  std::string got = std::move(pending_);
+  pending_.clear();
+  for (;;) {
+    const size_t head = got.find("\r\n\r\n");
+    if (head != std::string::npos) {
+      const size_t field = got.find("Content-Length: ");
+      const size_t length = field < head ? std::stoul(got.substr(field + 16)) : 0;
+      if (got.size() >= head + 4 + length) {
+        pending_ = got.substr(head + 4 + length);
+        got.resize(head + 4 + length);
+        return got;
+      }
+    }
+    if (!Receive(got)) return got;
+  }
+}
+
 bool RawClient::Closed(std::chrono::milliseconds within) {
   const auto deadline = std::chrono::steady_clock::now() + within;
   while (fd_ >= 0) {

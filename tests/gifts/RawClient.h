@@ -18,11 +18,16 @@ class RawClient {
   bool Send(std::string_view bytes);
   // Whether the server closes the connection within `within`; what it sent before is dropped.
   bool Closed(std::chrono::milliseconds within);
+  // One reply on a kept connection: its head and the body its Content-Length announces.
+  std::string ReadReply();
   // Everything until the server closes the connection or `within` has passed.
   std::string ReadAll(std::chrono::milliseconds within);
 
  private:
+  bool Receive(std::string& into);
+
   int fd_ = -1;
+  std::string pending_;  // received past the last reply read
 };
 
 struct HttpAnswer {

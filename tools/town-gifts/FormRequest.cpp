@@ -54,7 +54,7 @@ CodeRequest ReadCodeRequest(std::string_view contentType, std::string_view body)
     return Refused("expected one email field\n");
   std::optional<std::string> code = Decode(body.substr(kField.size()));
   if (!code) return Refused("expected one email field\n");
-  if (code->empty() || code->size() > kLongestRequestedCode) return Refused("bad code\n");
+  if (code->empty() || code->size() > kLongestStoredCode) return Refused("bad code\n");
   return {std::move(*code), 200, {}};
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "CodeRules.h"
+
 namespace gifts {
 
 // What a redeem request's body asks for: the code, or why it is refused.
@@ -11,8 +13,6 @@ struct CodeRequest {
   int status = 200;  // 400 when the body is not one form field "email" holding a code
   std::string why;
 };
-
-inline constexpr size_t kLongestRequestedCode = 64;
 
 // Reads a redeem from its Content-Type and body only; a query in the address is never read.
 CodeRequest ReadCodeRequest(std::string_view contentType, std::string_view body);

@@ -1,5 +1,6 @@
 #include "GiftService.h"
 
+#include <boost/asio/ip/address.hpp>
 #include <boost/beast/http/field.hpp>
 #include <chrono>
 #include <cmath>
@@ -35,7 +36,20 @@ std::string DoneReply(const std::vector<Gift>& gifts) {
   return reply;
 }
 
-void GiftService::Handle(const Request& req, const std::string& address, Reply reply) {
+// The last hop a trusted balancer added; the ones before it may be anyone's words.
+std::string GiftService::ClientOf(const Request& req, const std::string& peer) const {
+  if (!options_.proxies.contains(peer)) return peer;
+  const std::string_view forwarded = req["X-Forwarded-For"];
+  std::string_view last = forwarded.substr(forwarded.rfind(',') + 1);
+  while (!last.empty() && last.front() == ' ') last.remove_prefix(1);
+  while (!last.empty() && last.back() == ' ') last.remove_suffix(1);
+  boost::system::error_code ec;
+  const auto address = boost::asio::ip::make_address(std::string(last), ec);
+  return ec ? peer : ClientAddress(address);
+}
+
+void GiftService::Handle(const Request& req, const std::string& peer, Reply reply) {
+  const std::string address = ClientOf(req, peer);
   // Every reply to the allowed page's origin says that page may read it.
   const bool allowed =
       !options_.allowOrigin.empty() && req[http::field::origin] == options_.allowOrigin;

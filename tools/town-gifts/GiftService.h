@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ inline constexpr const char* kNotDoneReply = "unknown or used code\n";
 struct ServiceOptions {
   std::string path = "/redeem";
   std::string allowOrigin;  // a browser page's origin that may read the replies; none if empty
+  // Load balancers whose X-Forwarded-For names the client; no one else's is believed.
+  std::set<std::string> proxies;
 };
 
 // The requests the game sends: a POST of one form field, "email", holding a code, on the
@@ -29,9 +32,11 @@ class GiftService {
   GiftService(RedeemQueue& queue, RateLimiter& limiter, AccessLog& log, ServiceOptions options)
       : queue_(queue), limiter_(limiter), log_(log), options_(std::move(options)) {}
 
-  void Handle(const Request& req, const std::string& address, Reply reply);
+  // `peer` is the address the connection comes from.
+  void Handle(const Request& req, const std::string& peer, Reply reply);
 
  private:
+  std::string ClientOf(const Request& req, const std::string& peer) const;
   void Redeem(const Request& req, const std::string& address, Reply reply);
 
   RedeemQueue& queue_;

@@ -14,7 +14,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 
 namespace gifts {
 
@@ -38,7 +37,7 @@ struct HttpServer::Shared {
     const std::lock_guard lock(mutex);
     if (stopping || open >= limits.connections) return false;
     size_t& mine = perAddress[address];
-    if (mine >= limits.connectionsPerAddress) return false;
+    if (mine >= limits.connectionsPerAddress && !limits.proxies.contains(address)) return false;
     ++mine, ++open;
     return true;
   }

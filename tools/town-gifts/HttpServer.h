@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace gifts {
@@ -21,6 +22,8 @@ using Handler = std::function<void(const Request&, const std::string& address, R
 struct ServerLimits {
   size_t connections = 10000;
   size_t connectionsPerAddress = 64;
+  // Load balancers in front of the service: their connections are many clients'.
+  std::set<std::string> proxies;
   // From the first byte awaited to the last of the body, however slowly they come.
   std::chrono::milliseconds readDeadline{5000};
   std::chrono::milliseconds writeDeadline{5000};

@@ -94,9 +94,13 @@ PostgresCodes::PostgresCodes(const std::string& address) : conn_(PQconnectdb(add
 }
 
 void PostgresCodes::Reconnect() {
-  if (PQstatus(conn_.get()) == CONNECTION_OK) return;
-  PQreset(conn_.get());
+  if (PQstatus(conn_.get()) == CONNECTION_OK && prepared_) return;
+  if (PQstatus(conn_.get()) != CONNECTION_OK) PQreset(conn_.get());
   if (PQstatus(conn_.get()) != CONNECTION_OK) throw std::runtime_error(ErrorOf(conn_.get()));
+  const Result prepared(PQprepare(conn_.get(), "redeem", kRedeem, 2, nullptr));
+  if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK)
+    throw std::runtime_error(ErrorOf(conn_.get()));
+  prepared_ = true;
 }
 
 std::string PostgresCodes::Add(const CodeEntry& entry) {
@@ -138,19 +142,39 @@ std::vector<CodeEntry> PostgresCodes::List() {
 
 std::vector<Redeemed> PostgresCodes::Redeem(const std::vector<std::string>& codes, int64_t now) {
   Reconnect();
+  PGconn* conn = conn_.get();
   // The same order of locks in every instance, so that two batches never wait on each other.
   std::vector<size_t> order(codes.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return codes[a] < codes[b]; });
-  std::vector<Redeemed> found(codes.size());
-  Transaction transaction(conn_.get());
+  // One round trip for the whole batch: its statements are sent together and run as one
+  // transaction, which a failure in any of them rolls back whole.
+  if (!PQenterPipelineMode(conn)) throw std::runtime_error(ErrorOf(conn));
+  const std::string when = std::to_string(now);
+  bool sent = PQsendQueryParams(conn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
   for (size_t i : order) {
-    const Result gifts = Run(conn_.get(), kRedeem, {codes[i], std::to_string(now)});
-    if (PQntuples(gifts.get()) > 0) found[i] = GiftsIn(gifts.get(), 0);
+    const char* values[] = {codes[i].c_str(), when.c_str()};
+    sent = sent && PQsendQueryPrepared(conn, "redeem", 2, values, nullptr, nullptr, 0);
   }
-  transaction.Commit();
-  return found;
+  sent = sent && PQsendQueryParams(conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+  sent = sent && PQpipelineSync(conn);
+  std::vector<Redeemed> found(codes.size());
+  std::string failure = sent ? "" : ErrorOf(conn);
+  for (size_t step = 0; step < order.size() + 2; ++step) {
+    const Result result(PQgetResult(conn));
+    const ExecStatusType status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && failure.empty())
+      failure = result ? PQresultErrorMessage(result.get()) : ErrorOf(conn);
+    else if (status == PGRES_TUPLES_OK && step > 0 && PQntuples(result.get()) > 0)
+      found[order[step - 1]] = GiftsIn(result.get(), 0);
+    if (result) PQclear(PQgetResult(conn));  // the end of this statement's results
+  }
+  PQclear(PQgetResult(conn));  // the sync
+  PQexitPipelineMode(conn);
+  if (failure.empty()) return found;
+  PQclear(PQexec(conn, "ROLLBACK"));  // a failed BEGIN block stays open until told
+  throw std::runtime_error("PostgreSQL: " + failure);
 }
 
 void PostgresCodes::Check() {

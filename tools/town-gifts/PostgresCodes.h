@@ -27,6 +27,7 @@ class PostgresCodes : public CodeStore {
   void Reconnect();
 
   std::unique_ptr<PGconn, PgConnCloser> conn_;
+  bool prepared_ = false;  // the redeem statement, lost with the connection
 };
 
 }  // namespace gifts

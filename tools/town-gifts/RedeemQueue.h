@@ -34,7 +34,7 @@ class RedeemQueue {
   // Answers stored = true when the database can be reached.
   void Check(Answer answer);
 
-  static constexpr size_t kLargestBatch = 256;
+  static constexpr size_t kLargestBatch = 1024;
 
  private:
   struct Item {

@@ -77,6 +77,11 @@ SqliteCodes::SqliteCodes(const std::filesystem::path& file) {
   if (!engine::ExecSqlite(db_.get(), kSchema))
     throw std::runtime_error(file.string() + ": " + engine::SqliteError(db_.get()));
   AddExpiry(db_.get());
+  use_ = Prepare(db_.get(),
+                 "UPDATE codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 "
+                 "AND (expires_at IS NULL OR expires_at > ?)");
+  giftsOf_ = Prepare(db_.get(),
+                     "SELECT category, value, reason FROM gifts WHERE code = ? ORDER BY position");
 }
 
 std::string SqliteCodes::Add(const CodeEntry& entry) {
@@ -103,13 +108,13 @@ std::string SqliteCodes::Add(const CodeEntry& entry) {
 }
 
 std::vector<Gift> SqliteCodes::GiftsOf(const std::string& code) {
-  auto select = Prepare(
-      db_.get(), "SELECT category, value, reason FROM gifts WHERE code = ? ORDER BY position");
-  BindText(select.get(), 1, code);
+  sqlite3_stmt* select = giftsOf_.get();
+  sqlite3_reset(select);
+  BindText(select, 1, code);
   std::vector<Gift> found;
-  while (sqlite3_step(select.get()) == SQLITE_ROW)
-    found.push_back({sqlite3_column_int(select.get(), 0), sqlite3_column_int(select.get(), 1),
-                     ColumnText(select.get(), 2)});
+  while (sqlite3_step(select) == SQLITE_ROW)
+    found.push_back(
+        {sqlite3_column_int(select, 0), sqlite3_column_int(select, 1), ColumnText(select, 2)});
   return found;
 }
 
@@ -129,15 +134,13 @@ std::vector<CodeEntry> SqliteCodes::List() {
 std::vector<Redeemed> SqliteCodes::Redeem(const std::vector<std::string>& codes, int64_t now) {
   sqlite3* db = db_.get();
   Transaction transaction(db);
-  auto use = Prepare(db,
-                     "UPDATE codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 "
-                     "AND (expires_at IS NULL OR expires_at > ?)");
+  sqlite3_stmt* use = use_.get();
   std::vector<Redeemed> found;
   for (const std::string& code : codes) {
-    sqlite3_reset(use.get());
-    BindText(use.get(), 1, code);
-    sqlite3_bind_int64(use.get(), 2, now);
-    if (sqlite3_step(use.get()) != SQLITE_DONE) throw std::runtime_error(engine::SqliteError(db));
+    sqlite3_reset(use);
+    BindText(use, 1, code);
+    sqlite3_bind_int64(use, 2, now);
+    if (sqlite3_step(use) != SQLITE_DONE) throw std::runtime_error(engine::SqliteError(db));
     found.push_back(sqlite3_changes(db) ? Redeemed(GiftsOf(code)) : std::nullopt);
   }
   transaction.Commit();

@@ -22,6 +22,7 @@ class SqliteCodes : public CodeStore {
   std::vector<Gift> GiftsOf(const std::string& code);
 
   engine::SqliteDatabase db_;
+  engine::SqliteStatement use_, giftsOf_;  // prepared once: a batch runs them many times
 };
 
 }  // namespace gifts

@@ -9,8 +9,10 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -32,8 +34,10 @@ constexpr const char* kUsage = R"(Usage:
       PostgreSQL address, postgresql://USER@HOST/NAME. --port 0 takes a free port; the first
       line printed says where the service listens, then one line per request follows.
       --allow-origin ORIGIN       a browser page (http://host:port) that may read the replies
+      --proxy ADDRESS             a load balancer in front: its X-Forwarded-For names the
+                                  client, and its connections are not bound per address
       --threads N                 threads answering requests (default: one per core)
-      --database-connections N    PostgreSQL connections committing redeems (default 4)
+      --database-connections N    PostgreSQL connections committing redeems (default 8)
       --max-connections N         open connections in all (default 10000)
       --max-connections-per-address N                               (default 64)
       --read-deadline MS          for a request's head and body together (default 5000)
@@ -52,7 +56,7 @@ constexpr const char* kUsage = R"(Usage:
 
 struct Options {
   std::string command, db, host = "127.0.0.1", logKeyFile;
-  int port = 8080, threads = 0, databaseConnections = 4;
+  int port = 8080, threads = 0, databaseConnections = 8;
   gifts::ServiceOptions service;
   gifts::ServerLimits server;
   gifts::RateLimiter::Limits rate;
@@ -85,57 +89,74 @@ int64_t Time(const std::string& text) {
   return timegm(&when);
 }
 
+using Setter = std::function<void(Options&, const std::string&)>;
+
+// Every option that takes one value, and what it sets.
+const std::map<std::string, Setter>& Setters() {
+  using O = Options;
+  using S = const std::string&;
+  static const std::map<std::string, Setter> setters = {
+      {"--db", [](O& o, S v) { o.db = v; }},
+      {"--database", [](O& o, S v) { o.db = v; }},
+      {"--host", [](O& o, S v) { o.host = v; }},
+      {"--port", [](O& o, S v) { o.port = Number<int>(v, "--port"); }},
+      {"--path", [](O& o, S v) { o.service.path = v; }},
+      {"--allow-origin", [](O& o, S v) { o.service.allowOrigin = v; }},
+      {"--proxy",
+       [](O& o, S v) {
+         boost::system::error_code bad;
+         const auto address = boost::asio::ip::make_address(v, bad);
+         if (bad) throw std::invalid_argument("--proxy is not an IP address: " + v);
+         o.service.proxies.insert(gifts::ClientAddress(address));
+         o.server.proxies.insert(gifts::ClientAddress(address));
+       }},
+      {"--threads", [](O& o, S v) { o.threads = Positive<int>(v, "--threads"); }},
+      {"--database-connections",
+       [](O& o, S v) { o.databaseConnections = Positive<int>(v, "--database-connections"); }},
+      {"--max-connections",
+       [](O& o, S v) { o.server.connections = Positive<size_t>(v, "--max-connections"); }},
+      {"--max-connections-per-address",
+       [](O& o, S v) {
+         o.server.connectionsPerAddress = Positive<size_t>(v, "--max-connections-per-address");
+       }},
+      {"--read-deadline",
+       [](O& o, S v) {
+         o.server.readDeadline = std::chrono::milliseconds(Positive<int>(v, "--read-deadline"));
+       }},
+      {"--redeems-per-minute",
+       [](O& o, S v) { o.rate.perMinute = Positive<double>(v, "--redeems-per-minute"); }},
+      {"--burst", [](O& o, S v) { o.rate.burst = Positive<double>(v, "--burst"); }},
+      {"--free-failures",
+       [](O& o, S v) { o.rate.freeFailures = Number<int>(v, "--free-failures"); }},
+      {"--longest-pause",
+       [](O& o, S v) {
+         o.rate.longestPause = std::chrono::seconds(Positive<int>(v, "--longest-pause"));
+       }},
+      {"--log-key-file", [](O& o, S v) { o.logKeyFile = v; }},
+      {"--code", [](O& o, S v) { o.entry.code = v; }},
+      {"--uses", [](O& o, S v) { o.entry.usesLeft = Number<int64_t>(v, "--uses"); }},
+      {"--expires", [](O& o, S v) { o.entry.expiresAt = Time(v); }},
+  };
+  return setters;
+}
+
 void ParseOption(Options& o, const std::vector<std::string>& args, size_t& i) {
   const std::string& a = args[i];
   const auto take = [&] {
     if (++i >= args.size()) throw std::invalid_argument(a + " needs a value");
     return args[i];
   };
-  if (a == "--db" || a == "--database")
-    o.db = take();
-  else if (a == "--host")
-    o.host = take();
-  else if (a == "--port")
-    o.port = Number<int>(take(), a);
-  else if (a == "--path")
-    o.service.path = take();
-  else if (a == "--allow-origin")
-    o.service.allowOrigin = take();
-  else if (a == "--threads")
-    o.threads = Positive<int>(take(), a);
-  else if (a == "--database-connections")
-    o.databaseConnections = Positive<int>(take(), a);
-  else if (a == "--max-connections")
-    o.server.connections = Positive<size_t>(take(), a);
-  else if (a == "--max-connections-per-address")
-    o.server.connectionsPerAddress = Positive<size_t>(take(), a);
-  else if (a == "--read-deadline")
-    o.server.readDeadline = std::chrono::milliseconds(Positive<int>(take(), a));
-  else if (a == "--redeems-per-minute")
-    o.rate.perMinute = Positive<double>(take(), a);
-  else if (a == "--burst")
-    o.rate.burst = Positive<double>(take(), a);
-  else if (a == "--free-failures")
-    o.rate.freeFailures = Number<int>(take(), a);
-  else if (a == "--longest-pause")
-    o.rate.longestPause = std::chrono::seconds(Positive<int>(take(), a));
-  else if (a == "--log-key-file")
-    o.logKeyFile = take();
-  else if (a == "--code")
-    o.entry.code = take();
-  else if (a == "--uses")
-    o.entry.usesLeft = Number<int64_t>(take(), a);
-  else if (a == "--expires")
-    o.entry.expiresAt = Time(take());
-  else if (a == "--gift") {
+  if (a == "--gift") {
     gifts::Gift gift;
     gift.category = Number<int32_t>(take(), "the category");
     gift.value = Number<int32_t>(take(), "the value");
     gift.reason = take();
     o.entry.gifts.push_back(std::move(gift));
-  } else {
-    throw std::invalid_argument("unknown option " + a);
+    return;
   }
+  const auto setter = Setters().find(a);
+  if (setter == Setters().end()) throw std::invalid_argument("unknown option " + a);
+  setter->second(o, take());
 }
 
 Options Parse(int argc, char** argv) {
