@@ -19,7 +19,7 @@ find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET fribidi harfbuzz)
 # The JSON library is headers only; a copy keeps the host's other headers off the path.
 file(COPY /usr/include/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/json-include)
 add_library(json INTERFACE)
@@ -51,7 +51,7 @@ file(GLOB_RECURSE FRONTEND_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp
 add_library(frontend STATIC ${FRONTEND_SOURCES})
 target_link_libraries(frontend PUBLIC engine SDL2_ttf::SDL2_ttf-static
                       SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static
-                      SDL2::SDL2-static PNG::PNG PkgConfig::FRIBIDI)
+                      SDL2::SDL2-static PNG::PNG PkgConfig::TEXT)
 town_warnings(frontend)
 
 # Voices are spoken into the content before it is packed, as for the desktop.
@@ -64,15 +64,18 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/voices.stamp
   COMMENT "Speaking the dialogue lines that have no voice clip yet" VERBATIM)
 add_custom_target(voices DEPENDS ${CMAKE_BINARY_DIR}/voices.stamp)
 
+# The content packed into the page: the game's own unless told (a copy with another gift
+# service, say).
+set(TOWN_WEB_CONTENT ${CMAKE_SOURCE_DIR}/content CACHE PATH "The content folder the page packs")
 set(FONTS /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
           /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf)
-file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${TOWN_WEB_CONTENT}/*)
 set(PAGE_FILES ${WEB_DIR}/page/shell.html ${WEB_DIR}/page/pre.js ${WEB_DIR}/page/library_funcs.json)
 add_executable(town src/app/WebMain.cpp)
 add_dependencies(town voices)
 target_link_libraries(town PRIVATE game frontend)
 town_warnings(town)
-set(PACKED "--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
+set(PACKED "--preload-file ${TOWN_WEB_CONTENT}@/content")
 foreach(font IN LISTS FONTS)
   string(APPEND PACKED " --preload-file ${font}@${font}")
 endforeach()

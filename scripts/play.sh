@@ -4,14 +4,14 @@
 # to do and lets the autoplay play the whole story headless on a saved game of its own,
 # printing the transcript (the player's own saved game is not touched).
 # scripts/play.sh --web [--port N] builds the game as a web page instead and serves it on
-# loopback (port 8080 unless told), printing the address to open in a browser.
+# loopback (port 8000 unless told), printing the address to open in a browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ "${1:-}" == --web ]]; then
   shift
   scripts/setup.sh web
   echo "play.sh: open the address below in a browser (Ctrl+C stops the server)"
-  exec python3 scripts/web/serve.py build/web/site --port 8080 "$@"
+  exec python3 scripts/web/serve.py build/web/site --port 8000 "$@"
 fi
 scripts/setup.sh release
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" || $# -gt 0 ]]; then

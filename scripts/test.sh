@@ -30,3 +30,8 @@ fi
 if [[ "$mode" == release ]]; then
   scripts/crash_campaign.sh 50
 fi
+# The game as a web page, played in headless Chromium; scripts/web/test.sh alone runs it again.
+if [[ "$mode" == release ]]; then
+  scripts/setup.sh web
+  scripts/web/test.sh
+fi

@@ -1,21 +1,25 @@
 // The web build in headless Chromium, as a player meets it: the first frame (against the
-// desktop's picture of the same scene), a gift code that pays once, the autoplay for a few
-// quests, a reload that goes on from the saved quest, and a start without the network.
+// desktop's picture of the same scene), touches, full screen, a gift code that pays once, the
+// network's failures in the desktop's words, the autoplay for a few quests, a hidden page that
+// saves, a reload that goes on from the saved quest, and a start without the network.
 // Usage: node --experimental-websocket browser_test.mjs PAGE_URL GIFT_URL REFERENCE_PNG OUT_DIR
-import {writeFileSync} from 'node:fs';
+import {readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {launch, sleep} from './cdp.mjs';
 import {comparePictures, decodePng} from './png.mjs';
 
 const [pageUrl, giftUrl, referencePng, outDir] = process.argv.slice(2);
 const kGiftService = 'https://gifts.town.invalid/redeem';
-// Points of the 1920x1080 screen: the menu's gift button, the phone's keys, the gift card's
-// collect button.
-const kGiftButton = [960, 827];
+// Points of the 1920x1080 screen (y down): the menu's gift button where the menu's content
+// puts it (y up), the phone's keys, its dial and reset buttons, the gift card's buttons.
+const kMenu = JSON.parse(readFileSync(new URL('../../content/scenes/menu.json', import.meta.url)));
+const kGiftButton = [kMenu.objects.giftButton.position[0], 1080 - kMenu.objects.giftButton.position[1]];
 const kKeys = {'1': [785, 290], '4': [785, 421], '0': [959, 680], '2': [959, 290],
   '*': [785, 680], '#': [1134, 680]};
 const kDial = [959, 818];
-const kCollect = [960, 700];
+const kReset = [1134, 818];
+const kCloseGifts = [1279, 219];
+const kCollect = [959, 778];
 // A person sees no difference below these: the stars twinkle, the fonts' edges are smoothed
 // by another renderer.
 const kMeanDifference = 6;
@@ -32,19 +36,27 @@ async function firstFrame(page, what) {
   console.log(`${what}: ${line.slice('town: '.length)}`);
 }
 
+// The desktop's picture is the menu after the logo, once it stands still. A loaded machine
+// draws the page's frames slower, so its game time lags: the page is looked at until it shows
+// the same, for up to a minute.
 async function menuLooksAsOnTheDesktop(page) {
-  await sleep(8000);  // the logo, then the menu
-  const shot = await page.screenshot();
+  const reference = decodePng(readFileSync(referencePng));
+  let shot, difference;
+  for (let tries = 0; tries < 60; ++tries) {
+    await sleep(1000);
+    shot = await page.screenshot();
+    difference = comparePictures(decodePng(shot), reference);
+    if (difference.mean <= kMeanDifference && difference.differing <= kDifferingShare) break;
+  }
   writeFileSync(join(outDir, 'menu-web.png'), shot);
-  const {mean, differing} = comparePictures(decodePng(shot),
-    decodePng((await import('node:fs')).readFileSync(referencePng)));
+  const {mean, differing} = difference;
   check(mean <= kMeanDifference && differing <= kDifferingShare,
     `the menu as on the desktop (mean difference ${mean.toFixed(2)} of 255, ` +
     `${(100 * differing).toFixed(2)} % of the pixels plainly different)`);
 }
 
 async function tap([x, y]) {
-  globalThis.page.click(x, y);
+  await globalThis.page.touch(x, y);
   await sleep(300);
 }
 
@@ -53,11 +65,23 @@ async function dial(code) {
   await tap(kDial);
 }
 
+// How the gift service's requests are answered: by the project's service on loopback, unless
+// a case below answers them itself.
+let answer = null;
+let requests = 0;
+
+// The player's taps are touches, as on a phone.
 async function giftPaysOnce(page) {
   await page.send('Fetch.enable', {patterns: [{urlPattern: kGiftService + '*'}]});
-  page.on('Fetch.requestPaused', ({requestId}) =>
-    page.send('Fetch.continueRequest', {requestId, url: giftUrl}));
+  page.on('Fetch.requestPaused', ({requestId}) => {
+    requests++;
+    if (answer) answer(requestId);
+    else page.send('Fetch.continueRequest', {requestId, url: giftUrl});
+  });
+  await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 1});
   await tap(kGiftButton);
+  check(await page.evaluate('document.fullscreenElement !== null'),
+    'a tap plays in full screen');
   await sleep(700);
   const from = page.lines.length;
   await dial('*1402#');
@@ -68,11 +92,47 @@ async function giftPaysOnce(page) {
   check(paid !== null, 'a gift code pays its coins');
   const again = page.lines.length;
   await sleep(1000);
+  await tap(kReset);
   await dial('*1402#');
   await sleep(2500);
-  await tap(kCollect);
-  await sleep(1500);
-  check(!page.lines.slice(again).some((l) => /InFetch/.test(l)), 'the same code pays only once');
+  writeFileSync(join(outDir, 'gift-again-web.png'), await page.screenshot());
+  const later = page.lines.slice(again);
+  check(requests === 2 && !later.some((l) => /InFetch|gift request failed/.test(l)),
+    `the same code pays only once (${requests} requests; the second answered with no gifts)`);
+}
+
+// The browser's fetch fails as the desktop's client does, in the words the game tells apart.
+async function failuresReadAsOnTheDesktop(page) {
+  const origin = new URL(pageUrl).origin;
+  const reply = (requestId, responseCode, bytes) => page.send('Fetch.fulfillRequest', {
+    requestId, responseCode,
+    responseHeaders: [{name: 'Access-Control-Allow-Origin', value: origin}],
+    body: Buffer.alloc(bytes, 'x').toString('base64')});
+  const cases = [
+    ['a missing page', (id) => reply(id, 404, 10), /HTTP 404 not found/],
+    ['a reply over the size cap', (id) => reply(id, 200, 70000),
+      /the reply is larger than 65536 bytes/],
+    ['a refused connection',
+      (id) => page.send('Fetch.failRequest', {requestId: id, errorReason: 'ConnectionRefused'}),
+      /Couldn't connect to server/],
+    ['a server that never answers', () => {}, /Timeout was reached/],
+  ];
+  await tap(kCloseGifts);
+  for (const [what, respond, expected] of cases) {
+    answer = respond;
+    const from = page.lines.length;
+    await tap(kReset);
+    await dial('*1#');
+    const asked = requests;
+    const line = await page.waitFor(/The gift request failed/, 30, from).catch(() => '(none)');
+    check(expected.test(line), `${what}: ${line.replace(/^.*failed: /, '')}`);
+    if (!expected.test(line)) {
+      writeFileSync(join(outDir, `failure-${what.replaceAll(' ', '-')}.png`), await page.screenshot());
+      console.log(`  (${requests} requests so far, ${asked} when dialled)`);
+    }
+    await tap(kCloseGifts);
+  }
+  answer = null;
 }
 
 async function autoplayGoesOnAfterReload(page) {
@@ -80,11 +140,15 @@ async function autoplayGoesOnAfterReload(page) {
   await firstFrame(page, 'autoplay');
   const coins = await page.waitFor(/^\s*coins: \d+/, 300);
   check(/coins: 1500/.test(coins), `the gift's coins were kept (${coins.trim()})`);
-  const reached = await page.waitFor(/^== quest 3:/, 600);
-  const kept = await page.evaluate('Module.townSavesKept');
-  await page.evaluate(`new Promise((done) => { const t = setInterval(() => {
-      if (Module.townSavesKept > ${kept}) { clearInterval(t); done(); } }, 100); })`);
-  console.log(`autoplay: reached "${reached}"; the saved game was kept`);
+  await page.waitFor(/^== quest 3:/, 600);
+  // Hidden, as when the player switches to another app: the game saves and stops playing.
+  await page.evaluate(`Object.defineProperty(document, 'visibilityState',
+      {value: 'hidden', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+    new Promise((done) => { const t = setInterval(() => {
+      if (Module.townSaveSettled()) { clearInterval(t); done(); } }, 100); })`);
+  const reached = page.lines.filter((line) => /^== quest \d+:/.test(line)).pop();
+  console.log(`autoplay: hidden at "${reached}"`);
   page.lines = [];
   await page.send('Page.reload');
   const resumed = await page.waitFor(/^== quest \d+:/, 120);
@@ -112,6 +176,7 @@ try {
   await firstFrame(page, 'first visit');
   await menuLooksAsOnTheDesktop(page);
   await giftPaysOnce(page);
+  await failuresReadAsOnTheDesktop(page);
   await autoplayGoesOnAfterReload(page);
   await startsOffline(page);
 } catch (error) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game as a web page into build/web/site (the libraries first, once per machine).
+# TOWN_WEB_CONTENT=DIR packs that content folder instead of the game's own.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/web/env.sh
@@ -13,4 +14,5 @@ if [[ ! -f build/web/CMakeCache.txt ]] || ! grep -q "^CMAKE_FIND_ROOT_PATH:.*=$p
   emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
 fi
+cmake build/web -DTOWN_WEB_CONTENT="$(realpath "${TOWN_WEB_CONTENT:-content}")" >/dev/null
 cmake --build build/web -j "$jobs"

@@ -19,6 +19,13 @@ export async function launch({width = 1920, height = 1080} = {}) {
   if (process.getuid() === 0) args.push('--no-sandbox');
   args.push('about:blank');
   const child = spawn(chromiumCommand(), args, {stdio: ['ignore', 'ignore', 'pipe']});
+  // A stopped test takes its browser with it.
+  process.on('exit', () => {
+    child.kill('SIGKILL');
+    rmSync(profile, {recursive: true, force: true});
+  });
+  process.on('SIGINT', () => process.exit(130));
+  process.on('SIGTERM', () => process.exit(143));
   const address = await new Promise((resolve, reject) => {
     let seen = '';
     const timer = setTimeout(() => reject(new Error('chromium did not start:\n' + seen)), 30000);
@@ -156,12 +163,20 @@ class Page {
     return Buffer.from(data, 'base64');
   }
 
-  async click(x, y) {
-    const at = {x, y, button: 'left', clickCount: 1};
-    await this.send('Input.dispatchMouseEvent', {type: 'mouseMoved', x, y});
-    await this.send('Input.dispatchMouseEvent', {type: 'mousePressed', ...at});
-    await sleep(80);
-    await this.send('Input.dispatchMouseEvent', {type: 'mouseReleased', ...at});
+  // Resolves once the page has drawn twice: the game has played a frame since.
+  framesLater() {
+    return this.evaluate('new Promise((done) => requestAnimationFrame(() => ' +
+      'requestAnimationFrame(() => done(true))))');
+  }
+
+  // A finger's tap, as a phone's browser reports it (touch emulation must be on). It is held
+  // over a frame of the game, as a finger is, whatever the page's frame rate.
+  async touch(x, y) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+    await sleep(50);
+    await this.framesLater();
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await this.framesLater();
   }
 }
 

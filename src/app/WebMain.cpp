@@ -65,10 +65,14 @@ int main(int argc, char** argv) {
     std::cerr << "town: " << error << "\n";
     return 1;
   }
+  TownGameSettings settings;
+  settings.contentDir = kContentDir;
+  settings.savePath = kSavePath;
+  settings.audio = page->front->MakeAudio();
+  settings.verbose = options.verbose;
+  settings.seed = options.seed;
   std::string error;
-  page->game = TownGame::Create({kContentDir, kSavePath, page->front->MakeAudio(), std::nullopt,
-                                 options.verbose, std::nullopt},
-                                error);
+  page->game = TownGame::Create(std::move(settings), error);
   if (!page->game) {
     std::cerr << error << "town: the game's content has errors; it cannot start\n";
     return 1;

@@ -26,6 +26,24 @@ bool SpokenScheme(const std::string& url) {
 // Callbacks come from the page's event loop, which has one client.
 FetchHttp* current = nullptr;
 
+// Closing a fetch in flight frees it but leaves the browser's request running, whose events
+// would then write into freed memory: the request is stopped and silenced first (the
+// library's request ids are one more than their places in its list).
+void Close(emscripten_fetch_t* fetch) {
+  constexpr unsigned short kDone = 4;
+  if (fetch->readyState != kDone)
+    EM_ASM(
+        {
+          const request = Fetch.xhrs[$0 - 1];
+          if (!request) return;
+          request.onload = request.onerror = request.onprogress = request.ontimeout =
+              request.onreadystatechange = null;
+          request.abort();
+        },
+        fetch->id);
+  emscripten_fetch_close(fetch);
+}
+
 }  // namespace
 
 FetchHttp::FetchHttp(HttpLimits limits) : limits_(limits) {
@@ -35,8 +53,8 @@ FetchHttp::FetchHttp(HttpLimits limits) : limits_(limits) {
 FetchHttp::~FetchHttp() {
   current = nullptr;
   for (auto& [id, t] : transfers_) {
-    t.request->Fail("the HTTP client was closed");
-    emscripten_fetch_close(t.fetch);
+    t->request->Fail("the HTTP client was closed");
+    Close(t->fetch);
   }
 }
 
@@ -46,7 +64,8 @@ std::shared_ptr<HttpRequest> FetchHttp::PostForm(const std::string& url, const F
     request->Fail("Unsupported protocol: " + url);
     return request;
   }
-  Transfer t;
+  auto transfer = std::make_unique<Transfer>();
+  Transfer& t = *transfer;
   t.request = request;
   t.body = EncodeForm(fields);
   t.started = t.lastProgress = emscripten_get_now();
@@ -61,21 +80,20 @@ std::shared_ptr<HttpRequest> FetchHttp::PostForm(const std::string& url, const F
   attr.onsuccess = &FetchHttp::Succeeded;
   attr.onerror = &FetchHttp::Failed;
   attr.onprogress = &FetchHttp::Progressed;
-  // The body is copied into the request as it is sent, before emscripten_fetch returns.
+  // The browser reads the body as it sends it, after this returns: the transfer keeps it.
   t.fetch = emscripten_fetch(&attr, url.c_str());
   if (!t.fetch) {
     request->Fail("the HTTP client could not start a request");
     return request;
   }
-  t.body.clear();
-  transfers_.emplace(t.fetch->id, std::move(t));
+  transfers_.emplace(t.fetch->id, std::move(transfer));
   return request;
 }
 
 FetchHttp::Transfer* FetchHttp::Find(emscripten_fetch_t* fetch) {
   if (!current) return nullptr;
   const auto it = current->transfers_.find(fetch->id);
-  return it == current->transfers_.end() ? nullptr : &it->second;
+  return it == current->transfers_.end() ? nullptr : it->second.get();
 }
 
 void FetchHttp::Succeeded(emscripten_fetch_t* fetch) {
@@ -93,12 +111,13 @@ void FetchHttp::Succeeded(emscripten_fetch_t* fetch) {
 }
 
 void FetchHttp::Failed(emscripten_fetch_t* fetch) {
-  if (!Find(fetch)) return;
+  const Transfer* t = Find(fetch);
+  if (!t) return;
   const long status = fetch->status;
   // The browser says nothing of why a request could not be made.
   if (status >= 400 && status < 600)
     current->End(fetch->id, StatusError(status));
-  else if (emscripten_get_now() - Find(fetch)->started >= current->limits_.totalMillis)
+  else if (emscripten_get_now() - t->started >= current->limits_.totalMillis)
     current->End(fetch->id, "Timeout was reached");
   else
     current->End(fetch->id, "Couldn't connect to server");
@@ -120,10 +139,10 @@ void FetchHttp::Progressed(emscripten_fetch_t* fetch) {
 void FetchHttp::End(unsigned id, const std::string& error) {
   const auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
-  Transfer t = std::move(it->second);
+  const std::unique_ptr<Transfer> t = std::move(it->second);
   transfers_.erase(it);  // first: closing an open fetch calls back its error
-  if (!error.empty()) t.request->Fail(error);
-  emscripten_fetch_close(t.fetch);
+  if (!error.empty()) t->request->Fail(error);
+  Close(t->fetch);
 }
 
 std::string FetchHttp::Broken(const Transfer& t, double now) const {
@@ -143,7 +162,7 @@ void FetchHttp::Poll() {
   const double now = emscripten_get_now();
   std::vector<std::pair<unsigned, std::string>> broken;
   for (const auto& [id, t] : transfers_)
-    if (std::string why = Broken(t, now); !why.empty()) broken.emplace_back(id, std::move(why));
+    if (std::string why = Broken(*t, now); !why.empty()) broken.emplace_back(id, std::move(why));
   for (const auto& [id, why] : broken) End(id, why);
 }
 

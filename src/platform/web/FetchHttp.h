@@ -30,7 +30,7 @@ class FetchHttp : public Http {
   struct Transfer {
     emscripten_fetch_t* fetch = nullptr;
     std::shared_ptr<HttpRequest> request;
-    std::string body;  // kept until the request is sent
+    std::string body;  // the browser reads it after PostForm returns
     double started = 0;
     double lastProgress = 0;
     unsigned long long received = 0;
@@ -44,7 +44,8 @@ class FetchHttp : public Http {
   std::string Broken(const Transfer& t, double now) const;
 
   HttpLimits limits_;
-  std::map<unsigned, Transfer> transfers_;
+  std::map<unsigned, std::unique_ptr<Transfer>>
+      transfers_;  // held still: the browser reads the body
 };
 
 }  // namespace engine

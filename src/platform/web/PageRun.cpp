@@ -58,11 +58,17 @@ void RunInPage(World& world, const char* title, sdl::RunLimits limits,
 
 }  // namespace engine::web
 
-// The page calls this when it is hidden or left: no frame may come again, so what is pending
-// is saved and copied to storage now.
+// The page calls these when it is hidden or left, and shown again. A hidden page may never be
+// shown again: what was played is saved and copied to storage now, as when a window goes to
+// the background, and no frame is played until it is back.
 extern "C" EMSCRIPTEN_KEEPALIVE void town_page_hidden() {
   using engine::web::run;
   if (!run) return;
-  run->world->store().Flush();
+  run->world->EnterBackground();
   run->save.Keep();
+  emscripten_pause_main_loop();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void town_page_shown() {
+  if (engine::web::run) emscripten_resume_main_loop();
 }

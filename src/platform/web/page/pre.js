@@ -22,6 +22,7 @@ Module.preRun.push(() => {
   let copying = false;
   let again = false;
   Module.townSavesKept = 0;
+  Module.townSaveSettled = () => !copying;
   Module.townKeepSave = () => {
     if (copying) {
       again = true;
@@ -44,6 +45,7 @@ Module.preRun.push(() => {
   };
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') hidden();
+    else if (Module._town_page_shown) Module._town_page_shown();
   });
   window.addEventListener('pagehide', hidden);
 })();
