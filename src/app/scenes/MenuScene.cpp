@@ -24,14 +24,14 @@ engine::RtlText& CentredText(const SceneParts& parts, std::string_view name, eng
 }
 
 // «بازی تازه» asks first: the saved story is kept aside, yet the player should mean it.
-NewGame& BuildNewGame(const SceneParts& parts, Menu& menu, const KeepSavedGame& keepAside) {
+NewGame& BuildNewGame(const SceneParts& parts, Menu& menu, const KeepSavedGame& keepAside,
+                      engine::Button& ask) {
   NewGame& newGame = parts.scene().CreateObject("newGame").AddComponent<NewGame>();
   newGame.menu = &menu;
   newGame.keepSavedGameAside = keepAside;
   newGame.continueText = parts.Label("continueStory");
   newGame.firstStartText = parts.Label("startButton");
   newGame.notKeptText = parts.Label("newGameNotKept");
-  engine::Button& ask = LabelledButton(parts, "newGameButton", {480, 120}, {960, 385});
   OnClick(ask, newGame, &NewGame::Ask);
   newGame.newGameButton = &ask.gameObject();
   engine::GameObject& dim = Panel(parts, "newGameConfirm", {1920, 1080}, {960, 540}, kDim);
@@ -72,9 +72,11 @@ void BuildMenu(engine::Scene& scene, const content::Content& content, const std:
     notice.alignment = engine::TextAlignment::Center;
   }
   engine::Button& settings = LabelledButton(parts, "settingsButton", {480, 120}, {960, 250});
+  // Made before the phone, which opens over the menu's buttons and must take their presses.
+  engine::Button& newGameButton = LabelledButton(parts, "newGameButton", {480, 120}, {960, 385});
   BuildMenuGifts(parts);
   Menu& menu = scene.CreateObject("menu").AddComponent<Menu>();
-  BuildNewGame(parts, menu, keepAside).startLabel =
+  BuildNewGame(parts, menu, keepAside, newGameButton).startLabel =
       start.gameObject().GetComponent<engine::RtlText>();
   OnClick(settings, BuildSettingsPage(scene, content), &SettingsPage::Open);
   engine::GameObject& black =
