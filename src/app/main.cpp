@@ -90,17 +90,9 @@ bool AutoplayInWindow(const CommandLine& options) {
          engine::sdl::DisplayAvailable();
 }
 
-// Plays the story to its end with the bot, the transcript on stdout; in a window when there
-// is a `front`.
-int Autoplay(TownGame& game, const CommandLine& options, engine::sdl::WindowFrontEnd* front) {
-  game.Start();
-  autoplay::Transcript transcript(std::cout);
-  autoplay::Autoplay bot(game.world(), game.content(), transcript, {});
-  engine::sdl::RunLimits limits;
-  limits.drive = [&bot](engine::sdl::PointerRouter& pointer) { return bot.Drive(pointer); };
-  limits.speed = options.speed.value_or(front ? 1 : 0);
-  const int status = front ? front->RunWindow(game.world(), kGameTitle, limits)
-                           : engine::sdl::RunHeadless(game.world(), limits, kHeadlessFrame);
+// How an autoplay run ended: 3 when the bot gave up, 4 when it was stopped before the end.
+template <class Bot>
+int AutoplayStatus(TownGame& game, int status, const Bot& bot) {
   std::cerr << "town: autoplay played " << game.world().frameCount() << " frames ("
             << static_cast<long>(game.world().unscaledTime()) << " s of game time)\n";
   if (status != 0) return status;
@@ -113,6 +105,20 @@ int Autoplay(TownGame& game, const CommandLine& options, engine::sdl::WindowFron
     return 4;
   }
   return 0;
+}
+
+// Plays the story to its end with the bot, the transcript on stdout; in a window when there
+// is a `front`.
+int Autoplay(TownGame& game, const CommandLine& options, engine::sdl::WindowFrontEnd* front) {
+  game.Start();
+  autoplay::Transcript transcript(std::cout);
+  autoplay::Autoplay bot(game.world(), game.content(), transcript, {});
+  engine::sdl::RunLimits limits;
+  limits.drive = [&bot](engine::sdl::PointerRouter& pointer) { return bot.Drive(pointer); };
+  limits.speed = options.speed.value_or(front ? 1 : 0);
+  const int status = front ? front->RunWindow(game.world(), kGameTitle, limits)
+                           : engine::sdl::RunHeadless(game.world(), limits, kHeadlessFrame);
+  return AutoplayStatus(game, status, bot);
 }
 
 // The bot that sees only the screen: the front end writes down each frame it draws (offscreen
@@ -138,18 +144,7 @@ int AutoplayAsPlayer(TownGame& game, const CommandLine& options, engine::sdl::Wi
   };
   const int status = window ? front.RunWindow(game.world(), kGameTitle, limits)
                             : front.RunOffscreen(game.world(), limits, kHeadlessFrame);
-  std::cerr << "town: autoplay played " << game.world().frameCount() << " frames ("
-            << static_cast<long>(game.world().unscaledTime()) << " s of game time)\n";
-  if (status != 0) return status;
-  if (bot.status() == 1) {
-    std::cerr << "town: " << bot.failure();
-    return 3;
-  }
-  if (!bot.finished()) {
-    std::cerr << "town: the autoplay was stopped before the story's end\n";
-    return 4;
-  }
-  return 0;
+  return AutoplayStatus(game, status, bot);
 }
 
 // The checker with the front end's eyes: pictures decoded, lines set in their boxes (so it

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "autoplay/SavedGameAt.h"
 #include "autoplay/ScreenPlayer.h"
 #include "flow/SceneNames.h"
 #include "platform/sdl/FrontEnd.h"
@@ -50,22 +51,6 @@ struct SightRun {
   ScreenPlayer bot{record, transcript, {}, shot};
   engine::sdl::PointerRouter router{town.world};
 };
-
-// A game saved at `index`, with the one-time flags the quests before it left.
-void SaveAt(Town& town, int index) {
-  engine::MemoryStore& s = town.store;
-  s.SetInt("currentQuestIndex", index);
-  s.SetInt("previousQuestIndex", index - 1);
-  int turns = 0;
-  for (int i = 0; i < index; ++i) {
-    const New_QuestData& q = town.content().quests[static_cast<size_t>(i)];
-    if (q.isDialogueTrigger) turns += q.isRinging ? 2 : 1;
-  }
-  s.SetInt("currentTriggerIndex", turns);
-  s.SetInt("DialogueTriggered", index > 3);
-  s.SetInt("MarketLoadedBefore", index > 4);
-  s.SetInt("YardHasLoaded", index > 39);
-}
 
 class FromFixedIndex : public testing::TestWithParam<int> {};
 
