@@ -54,15 +54,7 @@ target_link_libraries(frontend PUBLIC engine SDL2_ttf::SDL2_ttf-static
                       SDL2::SDL2-static PNG::PNG PkgConfig::TEXT)
 town_warnings(frontend)
 
-# Voices are spoken into the content before it is packed, as for the desktop.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-file(GLOB DIALOGUE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/dialogues/*.json)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/voices.stamp
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/audio/voices.py ${CMAKE_SOURCE_DIR}/content
-  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/voices.stamp
-  DEPENDS ${DIALOGUE_FILES} ${CMAKE_SOURCE_DIR}/tools/audio/voices.py
-  COMMENT "Speaking the dialogue lines that have no voice clip yet" VERBATIM)
-add_custom_target(voices DEPENDS ${CMAKE_BINARY_DIR}/voices.stamp)
+include(cmake/voices.cmake)
 
 # The content packed into the page: the game's own unless told (a copy with another gift
 # service, say).
