@@ -105,8 +105,9 @@ BENCHMARK(TownDrawingMoving)->Unit(benchmark::kMillisecond);
 // The fill, the still view, the view with time passing and the gliding view, one after the
 // other in each round. The still view draws a world that did not change at all; with time
 // passing the camera rests but the passers-by walk, the rings pulse and the speaker breathes,
-// which is what a player standing still sees. The gliding view has a world of its own, so that
-// its camera does not disturb the others.
+// which is what a player standing still sees; the same drawn whole every frame, as it was
+// before frames were kept, is the last subject. The gliding view has a world of its own, so
+// that its camera does not disturb the others.
 void TownDrawingPerFill(benchmark::State& state) {
   engine::sdl::SdlSession sdl(true);
   Town town, glide;
@@ -140,6 +141,11 @@ void TownDrawingPerFill(benchmark::State& state) {
                                step = -step;
                                camera->transform().Translate({step, 0, 0});
                                benchmark::DoNotOptimize(moving.Capture().pixels);
+                             },
+                             [&] {
+                               town.world.Step(kFrame);
+                               view.Forget();
+                               benchmark::DoNotOptimize(view.Capture().pixels);
                              }},
                             static_cast<int>(state.range(0)), 10);
   }
@@ -150,6 +156,7 @@ void TownDrawingPerFill(benchmark::State& state) {
   state.counters["still_per_fill"] = medians[1] / medians[0];
   state.counters["living_per_fill"] = medians[2] / medians[0];
   state.counters["moving_per_fill"] = medians[3] / medians[0];
+  state.counters["living_whole_per_fill"] = medians[4] / medians[0];
   SDL_DestroyRenderer(fill);
   SDL_FreeSurface(surface);
 }
