@@ -20,6 +20,9 @@ void CheckTuning(const LoadedContent& loaded, Diagnostics& out);
 void CheckNotes(const LoadedContent& loaded, Diagnostics& out);
 // The objects each scene's code cannot do without.
 void CheckSceneObjects(const LoadedContent& loaded, Diagnostics& out);
+// Each line's face is one its speaker's portrait shows: the lantern-lit set for the lantern
+// carriers of the night, the plain set for everyone else.
+void CheckFaces(const LoadedContent& loaded, Diagnostics& out);
 // Every referenced clip, portrait and picture exists.
 void CheckResources(const LoadedContent& loaded, Diagnostics& out);
 // Every picture file of the art folder is a regular file of a sane size that declares a size

@@ -19,6 +19,7 @@ Diagnostics CheckContent(const LoadedContent& loaded, const CheckTools& tools) {
   CheckTuning(loaded, all);
   CheckSceneObjects(loaded, all);
   CheckNotes(loaded, all);
+  CheckFaces(loaded, all);
   CheckResources(loaded, all);
   CheckTexts(loaded, tools, all);
   CheckPictures(loaded, tools.pictureProblem, all);

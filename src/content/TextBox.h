@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 namespace content {
@@ -14,7 +15,12 @@ struct TextBox {
   // About how many letters of Persian fit: a cautious estimate (wide letters, the drawing's
   // margins and line spacing), for bounds where no font is at hand.
   std::size_t LettersThatFit() const;
+  // The same box drawn `scale` times larger, letters and all.
+  TextBox Scaled(float scale) const { return {width * scale, height * scale, fontSize * scale}; }
 };
+
+// The player's text sizes: how much larger than authored the boxes that show text are drawn.
+inline constexpr std::array<float, 3> kTextScales{1.0f, 1.12f, 1.25f};
 
 // The dialogue box's line, as the town builds it and the checker measures its lines.
 inline constexpr TextBox kDialogueLineBox{900, 240, 36};

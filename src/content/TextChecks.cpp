@@ -10,6 +10,22 @@ std::size_t Letters(const std::string& utf8) {
   return count;
 }
 
+// The player may choose any text size, and letters do not grow exactly with the box (a size
+// is a whole pixel), so a text that fits at one size may be cut at another. Names the sizes
+// it is cut at (1 is the smallest), or nothing when it shows whole at every size.
+std::string SizesCut(const CheckTools& tools, std::string_view text, const TextBox& box) {
+  std::string cut;
+  for (std::size_t i = 0; i < kTextScales.size(); ++i)
+    if (!tools.textFits(text, box.Scaled(kTextScales[i])))
+      cut += (cut.empty() ? "" : ", ") + std::to_string(i + 1);
+  return cut;
+}
+
+std::string CutNote(const std::string& sizes) {
+  return " (the rest is cut at text size " + sizes + " of " + std::to_string(kTextScales.size()) +
+         ")";
+}
+
 }  // namespace
 
 void CheckTexts(const LoadedContent& loaded, const CheckTools& tools, Diagnostics& out) {
@@ -21,26 +37,30 @@ void CheckTexts(const LoadedContent& loaded, const CheckTools& tools, Diagnostic
       const std::string& text = dialogue.dialogueDetails[i].dialogueText;
       const std::string ptr = ChildPointer(ChildPointer(ChildPointer("/", id), i), "dialogueText");
       const std::string found = ", found " + std::to_string(Letters(text)) + " letters";
-      if (Letters(text) > absurd)
+      if (Letters(text) > absurd) {
         out.push_back(loaded.At(file->second, ptr,
                                 "expected a line the dialogue box can show (at most " +
                                     std::to_string(absurd) + " letters)" + found));
-      else if (tools.textFits && !tools.textFits(text, kDialogueLineBox))
-        out.push_back(loaded.At(
-            file->second, ptr,
-            "expected a line that shows whole in the dialogue box" + found + " (the rest is cut)",
-            Diagnostic::Severity::Warning));
+        continue;
+      }
+      if (!tools.textFits) continue;
+      if (const std::string cut = SizesCut(tools, text, kDialogueLineBox); !cut.empty())
+        out.push_back(
+            loaded.At(file->second, ptr,
+                      "expected a line that shows whole in the dialogue box" + found + CutNote(cut),
+                      Diagnostic::Severity::Warning));
     }
   }
   if (!tools.textFits) return;
   const auto& quests = loaded.content->quests;
   for (std::size_t i = 0; i < quests.size(); ++i) {
     const std::string& text = quests[i].questInfoPanel;
-    if (!text.empty() && !tools.textFits(text, kQuestInfoBox))
+    if (text.empty()) continue;
+    if (const std::string cut = SizesCut(tools, text, kQuestInfoBox); !cut.empty())
       out.push_back(loaded.At(files::Quests(loaded.content->dir),
                               ChildPointer(ChildPointer("/", i), "questInfoPanel"),
                               "expected a text that shows whole in the purchase panel, found " +
-                                  std::to_string(Letters(text)) + " letters (the rest is cut)",
+                                  std::to_string(Letters(text)) + " letters" + CutNote(cut),
                               Diagnostic::Severity::Warning));
   }
 }

@@ -21,7 +21,11 @@ int LineCount() {
 }  // namespace
 
 void HistoryPage::Open() {
-  if (Vorra_DialogueManager::Instance) Vorra_DialogueManager::Instance->StopVoice();
+  if (open_) return;
+  open_ = true;
+  resumeScale_ = world().timeScale();
+  world().SetTimeScale(0);
+  if (Vorra_DialogueManager::Instance) Vorra_DialogueManager::Instance->HoldVoices();
   offset_ = 0;
   dragging_ = false;
   if (page) page->SetActive(true);
@@ -29,8 +33,12 @@ void HistoryPage::Open() {
 }
 
 void HistoryPage::Close() {
+  if (!open_) return;
+  open_ = false;
   if (voice) voice->Stop();
   if (page) page->SetActive(false);
+  if (Vorra_DialogueManager::Instance) Vorra_DialogueManager::Instance->ReleaseVoices();
+  world().SetTimeScale(pausePanel && pausePanel->activeSelf() ? 0 : resumeScale_);
 }
 
 int HistoryPage::LineAt(int row) const {

@@ -30,9 +30,14 @@ class HistoryPage : public engine::Component {
   std::array<Row, kRows> rows;
   engine::Ref<engine::GameObject> emptyNote;
   engine::Ref<engine::AudioSource> voice;
+  // Game time stays still while this is shown, whatever it was when the history opened.
+  engine::Ref<engine::GameObject> pausePanel;
 
+  // What is playing (the line, its voice, the monologue) holds while the history is read
+  // and goes on from where it was when it closes.
   void Open();
   void Close();
+  bool isOpen() const { return open_; }
   void Play(int row);
   // Positive goes back to older lines.
   void ScrollBy(int rowsBack);
@@ -46,6 +51,8 @@ class HistoryPage : public engine::Component {
   void Show();
   void FollowDrag();
 
+  bool open_ = false;
+  float resumeScale_ = 1;
   int offset_ = 0;
   bool dragging_ = false;
   float dragFrom_ = 0;

@@ -158,9 +158,18 @@ engine::AudioClipPtr Vorra_DialogueManager::LoadVoice(const std::string& clipNam
   return GameSettings::LoadVoice(world().resources(), clipName, mode);
 }
 
-void Vorra_DialogueManager::StopVoice() {
-  voiceToAdvance_ = false;
-  if (dialogue_AudioSource) dialogue_AudioSource->Stop();
+void Vorra_DialogueManager::HoldVoices() {
+  if (holds_++ > 0) return;
+  if (dialogue_AudioSource) dialogue_AudioSource->Pause();
+  if (engine::AudioSource* ringing = TownSource(&GameManager::ringing_AudioSource))
+    ringing->Pause();
+}
+
+void Vorra_DialogueManager::ReleaseVoices() {
+  if (holds_ == 0 || --holds_ > 0) return;
+  if (dialogue_AudioSource) dialogue_AudioSource->UnPause();
+  if (engine::AudioSource* ringing = TownSource(&GameManager::ringing_AudioSource))
+    ringing->UnPause();
 }
 
 void Vorra_DialogueManager::RecordLine(const DialogueDetails& line) {

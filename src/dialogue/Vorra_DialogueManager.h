@@ -72,8 +72,11 @@ class Vorra_DialogueManager : public engine::Component {
   // The voice-only monologue; replaces one already playing.
   void PlayQuestDialogues(DialogueList dialogues);
   void UpdateSpawnedCharactersRotation();
-  // The history opened over the line: its voice stops and the line waits for a tap.
-  void StopVoice();
+  // A page over the line or the monologue (the history, the pause panel): the voice and a
+  // ringing phone hold where they are until the last page closes. Game time stands still
+  // meanwhile, so every wait on a clip keeps its length.
+  void HoldVoices();
+  void ReleaseVoices();
   void RecordLine(const DialogueDetails& line);
   // Start the returned sequence on this manager.
   engine::Sequence RingingThenStartDialogue(DialogueList dialogues,
@@ -115,4 +118,5 @@ class Vorra_DialogueManager : public engine::Component {
   // The player's choice, read as each dialogue opens: a voiced line advances when it ends.
   bool autoAdvance_ = false;
   bool voiceToAdvance_ = false;
+  int holds_ = 0;
 };

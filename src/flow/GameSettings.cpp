@@ -41,8 +41,8 @@ bool GameSettings::AutoAdvance(const engine::Store& store) {
 }
 
 float GameSettings::TextScale(int size) {
-  static constexpr float kScales[kTextSizes] = {1.0f, 1.12f, 1.25f};
-  return size > 0 && size < kTextSizes ? kScales[size] : kScales[0];
+  const auto& scales = content::kTextScales;
+  return size > 0 && size < kTextSizes ? scales[static_cast<std::size_t>(size)] : scales[0];
 }
 
 std::string GameSettings::VoiceClip(const std::string& clip, VoiceMode mode) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/TextBox.h"
 #include "platform/AudioClip.h"
 #include "platform/Event.h"
 #include "platform/Log.h"
@@ -23,7 +24,7 @@ class GameSettings {
   static constexpr const char* kTextSizeKey = "TextSize";
   static constexpr const char* kVoiceModeKey = "VoiceMode";
   static constexpr const char* kAutoAdvanceKey = "AutoAdvance";
-  static constexpr int kTextSizes = 3;
+  static constexpr int kTextSizes = static_cast<int>(content::kTextScales.size());
   // Spoken clips sit beside the murmured ones under this folder: voice/q01_1 -> voice_read/q01_1.
   static constexpr std::string_view kReadVoiceFolder = "voice_read/";
 

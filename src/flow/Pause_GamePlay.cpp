@@ -1,5 +1,6 @@
 #include "flow/Pause_GamePlay.h"
 
+#include "dialogue/Vorra_DialogueManager.h"
 #include "flow/SceneNames.h"
 #include "platform/World.h"
 
@@ -17,18 +18,31 @@ void Pause_GamePlay::OnDisable() {
 void Pause_GamePlay::Pause() {
   if (pauseBG) pauseBG->SetActive(true);
   world().SetTimeScale(0);
+  HoldVoices(true);
   world().store().Flush();
 }
 
 void Pause_GamePlay::Resume() {
   if (pauseBG) pauseBG->SetActive(false);
   world().SetTimeScale(1);
+  HoldVoices(false);
+}
+
+void Pause_GamePlay::HoldVoices(bool hold) {
+  Vorra_DialogueManager* dialogue = Vorra_DialogueManager::Instance;
+  if (hold == holding_ || !dialogue) return;
+  holding_ = hold;
+  if (hold)
+    dialogue->HoldVoices();
+  else
+    dialogue->ReleaseVoices();
 }
 
 void Pause_GamePlay::BackToMenu() {
   if (!leaving_) StartSequence(LoadMenuLater());
   leaving_ = true;
   world().SetTimeScale(1);
+  HoldVoices(false);
 }
 
 engine::Sequence Pause_GamePlay::LoadMenuLater() {

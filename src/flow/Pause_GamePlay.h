@@ -2,7 +2,8 @@
 
 #include "platform/Component.h"
 
-// The pause panel: game time stands still while it is shown; the interface still answers.
+// The pause panel: game time and the dialogue's voices stand still while it is shown; the
+// interface still answers.
 // The game pauses by itself when the device takes it away (focus lost, minimised, sent to
 // the background), as phone games do; the player's tap on resume brings it back.
 class Pause_GamePlay : public engine::Component {
@@ -25,7 +26,9 @@ class Pause_GamePlay : public engine::Component {
 
  private:
   engine::Sequence LoadMenuLater();
+  void HoldVoices(bool hold);
 
   int backgroundSubscription_ = 0;
   bool leaving_ = false;
+  bool holding_ = false;
 };

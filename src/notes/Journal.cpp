@@ -10,6 +10,7 @@
 
 void Journal::Start() {
   if (journalPanel) journalPanel->SetActive(false);
+  if (emptyNotice) emptyNotice->SetActive(false);
 }
 
 void Journal::OpenJournal() {
@@ -19,10 +20,21 @@ void Journal::OpenJournal() {
                                          0, notes->noteTexts.size());
     viewedNotes.assign(notes->noteTexts.begin(), notes->noteTexts.begin() + read);
   }
-  if (viewedNotes.empty()) return;
+  if (viewedNotes.empty()) {
+    notice_.Stop();
+    notice_ = StartSequence(ShowEmptyNotice());
+    return;
+  }
   currentPage = 0;
   if (journalPanel) journalPanel->SetActive(true);
   RefreshPage();
+}
+
+engine::Sequence Journal::ShowEmptyNotice() {
+  if (!emptyNotice) co_return;
+  emptyNotice->SetActive(true);
+  co_await engine::WaitUnscaled(kEmptyNoticeSeconds);
+  if (emptyNotice) emptyNotice->SetActive(false);
 }
 
 void Journal::RefreshPage() {

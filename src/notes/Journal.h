@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Sequence.h"
 
 namespace engine {
 class Button;
@@ -20,6 +21,9 @@ class Journal : public engine::Component {
   engine::Ref<engine::RtlText> journalText;
   engine::Ref<engine::Button> nextButton;
   engine::Ref<engine::Button> prevButton;
+  // Shown a moment when the journal is opened with nothing read, so the button still answers.
+  engine::Ref<engine::GameObject> emptyNotice;
+  static constexpr double kEmptyNoticeSeconds = 3;
   std::vector<std::string> viewedNotes;
   int32_t currentPage = 0;
 
@@ -33,5 +37,8 @@ class Journal : public engine::Component {
 
  private:
   void RefreshPage();
+  engine::Sequence ShowEmptyNotice();
   int32_t LastPage() const { return static_cast<int32_t>(viewedNotes.size()) - 1; }
+
+  engine::SequenceHandle notice_;
 };

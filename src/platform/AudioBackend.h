@@ -10,10 +10,12 @@ namespace engine {
 using VoiceId = uint64_t;
 
 // How a voice plays. `volume` is final: the source's volume, its mute and its mixer group.
+// A paused voice holds its place: it neither sounds nor moves on, and still reads as playing.
 struct VoiceSettings {
   bool loop = false;
   float pitch = 1;
   float volume = 1;
+  bool paused = false;
   friend bool operator==(const VoiceSettings&, const VoiceSettings&) = default;
 };
 

@@ -11,7 +11,7 @@ VoiceSettings AudioSource::Settings(bool loops, float volumeScale) const {
   const AudioMixerGroup* routed =
       outputAudioMixerGroup ? outputAudioMixerGroup : world().mixer().defaultGroup();
   const float group = routed ? routed->gain() : 1;
-  return {loops, pitch, mute ? 0 : volume * volumeScale * group};
+  return {loops, pitch, mute ? 0 : volume * volumeScale * group, paused_};
 }
 
 bool AudioSource::CanPlay() {
@@ -25,6 +25,7 @@ void AudioSource::Play() {
   if (!clip || !CanPlay()) return;
   AudioBackend& audio = world().audio();
   audio.Stop(voice_);
+  paused_ = false;
   applied_ = Settings(loop, 1);
   voice_ = audio.Play(*clip, applied_);
 }
@@ -40,8 +41,20 @@ void AudioSource::Stop() {
   AudioBackend& audio = world().audio();
   audio.Stop(voice_);
   voice_ = 0;
+  paused_ = false;
   for (const OneShot& s : oneShots_) audio.Stop(s.voice);
   oneShots_.clear();
+}
+
+// At once, not at the end of the frame: a held voice must not move on in between.
+void AudioSource::Pause() {
+  paused_ = true;
+  Apply();
+}
+
+void AudioSource::UnPause() {
+  paused_ = false;
+  Apply();
 }
 
 bool AudioSource::isPlaying() const {
@@ -56,6 +69,10 @@ double AudioSource::time() const {
 }
 
 void AudioSource::LateUpdate() {
+  Apply();
+}
+
+void AudioSource::Apply() {
   if (!voice_ && oneShots_.empty()) return;
   const VoiceSettings now = Settings(loop, 1);
   if (now == applied_) return;

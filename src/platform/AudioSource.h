@@ -28,7 +28,12 @@ class AudioSource : public Component {
   void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1);
   // Silences the clip and every one-shot.
   void Stop();
-  // The clip or a one-shot is sounding.
+  // Holds the clip and every one-shot where they are, until UnPause, Stop or the next Play; a held
+  // sound still reads as playing.
+  void Pause();
+  void UnPause();
+  bool isPaused() const { return paused_; }
+  // The clip or a one-shot is sounding (or held).
   bool isPlaying() const;
   // Seconds into the clip; 0 when it is not playing.
   double time() const;
@@ -45,9 +50,11 @@ class AudioSource : public Component {
 
   VoiceSettings Settings(bool loops, float volumeScale) const;
   bool CanPlay();
+  void Apply();
 
   VoiceId voice_ = 0;
   VoiceSettings applied_;
+  bool paused_ = false;
   std::vector<OneShot> oneShots_;
 };
 

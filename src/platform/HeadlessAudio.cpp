@@ -32,7 +32,7 @@ const VoiceSettings* HeadlessAudio::SettingsOf(VoiceId voice) const {
 void HeadlessAudio::Advance(double seconds) {
   for (auto it = voices_.begin(); it != voices_.end();) {
     Voice& v = it->second;
-    v.position += seconds * std::max(0.0f, v.settings.pitch);
+    if (!v.settings.paused) v.position += seconds * std::max(0.0f, v.settings.pitch);
     if (v.position < v.length) {
       ++it;
     } else if (v.settings.loop && v.length > 0) {

@@ -205,16 +205,20 @@ TEST(HostileContent, APictureThatCannotBeShownIsRefusedWithoutDecoding) {
 }
 
 // With the front end's fitting at hand, a line that does not show whole in the dialogue box,
-// or a quest's text in the purchase panel, is a warning.
-TEST(HostileContent, ALineThatDoesNotShowWholeIsAWarning) {
+// or a quest's text in the purchase panel, at any of the player's text sizes, is a warning
+// naming the sizes it is cut at.
+TEST(HostileContent, ALineThatDoesNotShowWholeAtSomeTextSizeIsAWarning) {
   TempContent content;
-  content.Patch("dialogues/story.json",
-                [](nlohmann::ordered_json& d) { d["talk"][0]["dialogueText"] = "long"; });
+  content.Patch("dialogues/story.json", [](nlohmann::ordered_json& d) {
+    d["talk"][0]["dialogueText"] = "long";
+    d["talk"][1]["dialogueText"] = "large";
+  });
   content.Patch("quests.json", [](nlohmann::ordered_json& q) { q[1]["questInfoPanel"] = "wide"; });
   CheckTools tools;
   tools.textFits = [](std::string_view text, const TextBox& box) {
     if (text == "long") return box.width != kDialogueLineBox.width;
-    if (text == "wide") return box.width != kQuestInfoBox.width;
+    if (text == "large") return box.fontSize < kDialogueLineBox.fontSize * 1.2f;
+    if (text == "wide") return box.width < kQuestInfoBox.width * 1.1f;
     return true;
   };
   EXPECT_EQ(
@@ -223,9 +227,13 @@ TEST(HostileContent, ALineThatDoesNotShowWholeIsAWarning) {
           "quests.json:1:1: /: expected at least 44 quests (indices 0 to 42, then one per "
           "interior waypoint: 1), found 5",
           "dialogues/story.json:23:23: warning: /talk/0/dialogueText: expected a line that "
-          "shows whole in the dialogue box, found 4 letters (the rest is cut)",
+          "shows whole in the dialogue box, found 4 letters (the rest is cut at text size 1 of "
+          "3)",
+          "dialogues/story.json:28:23: warning: /talk/1/dialogueText: expected a line that "
+          "shows whole in the dialogue box, found 5 letters (the rest is cut at text size 3 of "
+          "3)",
           "quests.json:21:23: warning: /1/questInfoPanel: expected a text that shows whole in "
-          "the purchase panel, found 4 letters (the rest is cut)"}));
+          "the purchase panel, found 4 letters (the rest is cut at text size 2, 3 of 3)"}));
 }
 
 }  // namespace

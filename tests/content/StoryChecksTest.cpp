@@ -178,6 +178,32 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "portraits/rahim_SkeletonData.json: warning: expected the expression "
                    "\"1-idle-khande\", found none"},
+        StoryFault{"LanternFaceOnAnotherSpeaker",
+                   [](const TempContent& c) {
+                     c.Patch("dialogues/story.json",
+                             [](Json& d) { d["grave"][0]["faceState"] = "rajab_Khoshhal"; });
+                   },
+                   "dialogues/story.json: /grave/0/faceState: expected a face of KhaleHanna "
+                   "(Idle, Asabani, Narahat, Khoshhal, Tajob, Tars), found \"rajab_Khoshhal\" "
+                   "(a lantern-lit face, for Rahim_Fanoos and Rajab_Fanoos)"},
+        StoryFault{"LanternCarrierWithoutHisLantern",
+                   [](const TempContent& c) {
+                     c.Patch("dialogues/story.json", [](Json& d) {
+                       d["end"][0]["character"] = "Rahim_Fanoos";
+                       d["end"][0]["faceState"] = "Tajob";
+                     });
+                   },
+                   "dialogues/story.json: /end/0/faceState: expected a face of Rahim_Fanoos with "
+                   "the lantern (rajab_Idle, rajab_Asabani, rajab_Narahat, rajab_Khoshhal, "
+                   "rajab_Tajob), found \"Tajob\" (the portrait without it)"},
+        StoryFault{"LanternCarrierWithTheUnwrittenFace",
+                   [](const TempContent& c) {
+                     c.Patch("dialogues/story.json",
+                             [](Json& d) { d["work"][0]["character"] = "Rajab_Fanoos"; });
+                   },
+                   "dialogues/story.json: /work/0: expected a face of Rajab_Fanoos with the "
+                   "lantern (rajab_Idle, rajab_Asabani, rajab_Narahat, rajab_Khoshhal, "
+                   "rajab_Tajob), found \"Idle\" (the portrait without it)"},
         StoryFault{"MissingPicture", [](const TempContent& c) { c.Remove("art/figure.svg"); },
                    "characters.json: /hanna/art: expected the picture art/figure.png (or .svg), "
                    "found none"},

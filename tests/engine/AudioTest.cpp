@@ -57,6 +57,30 @@ TEST(Audio, OneShotsSoundOverEarlierSoundsAndPlayCutsOnlyTheClip) {
   EXPECT_EQ(t.audio.playingCount(), 0);
 }
 
+TEST(Audio, APausedClipHoldsItsPlaceAndGoesOnFromThere) {
+  Speaker t;
+  t.source.Play();
+  t.source.PlayOneShot(t.step);
+  t.RunFor(0.2);
+  t.source.Pause();
+  t.RunFor(3);
+  EXPECT_TRUE(t.source.isPlaying()) << "held, not ended";
+  EXPECT_NEAR(t.source.time(), 0.2, 1e-6);
+  EXPECT_EQ(t.audio.playingCount(), 2) << "the one-shot holds too";
+  EXPECT_TRUE(t.audio.SettingsOf(kFirstVoice)->paused);
+  t.source.UnPause();
+  t.RunFor(0.7);
+  EXPECT_NEAR(t.source.time(), 0.9, 1e-6);
+  t.RunFor(0.15);
+  EXPECT_FALSE(t.source.isPlaying());
+
+  t.source.Pause();
+  t.source.Play();
+  EXPECT_FALSE(t.source.isPaused()) << "a new clip starts unheld";
+  t.RunFor(0.5);
+  EXPECT_NEAR(t.source.time(), 0.5, 1e-6);
+}
+
 TEST(Audio, LoopingKeepsPlayingAndPitchChangesTheSpeed) {
   Speaker t;
   t.source.loop = true;

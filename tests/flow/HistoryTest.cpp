@@ -6,6 +6,8 @@
 #include "dialogue/DialogueHistory.h"
 #include "dialogue/HistoryPage.h"
 #include "dialogue/Vorra_DialogueManager.h"
+#include "flow/GameSettings.h"
+#include "flow/Pause_GamePlay.h"
 #include "flow/SceneNames.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -100,8 +102,6 @@ class HistoryOnScreen : public ::testing::Test {
 };
 
 TEST_F(HistoryOnScreen, NewestAtTheBottomAndScrollsBackAsFarAsTheFirstLine) {
-  EXPECT_FALSE(Vorra_DialogueManager::Instance->dialogue_AudioSource->isPlaying())
-      << "the line's voice stops while the history is read";
   EXPECT_EQ(Row(0), heard.back().text);
   EXPECT_EQ(Row(1), heard[heard.size() - 2].text);
   town.world.input().Scroll(1);
@@ -141,6 +141,93 @@ TEST_F(HistoryOnScreen, EachLinesVoicePlaysAgain) {
   EXPECT_EQ(voice.clip->name, heard[heard.size() - 2].clip);
   page->Close();
   EXPECT_FALSE(voice.isPlaying());
+}
+
+// What was playing when the history opened: it holds while the page is read and goes on from
+// where it was, by the same clock that decides when the line may move on.
+class HistoryOverPlay : public ::testing::Test {
+ protected:
+  void OpenTown(int quest) {
+    town.Open(scenes::kStartup);
+    town.OpenTownAt(quest);
+    town.Step();
+    manager = Vorra_DialogueManager::Instance;
+    ASSERT_NE(manager, nullptr);
+    page = town.world.FindObjectOfType<HistoryPage>(true);
+    ASSERT_NE(page, nullptr);
+  }
+  bool Press(std::string_view name) {
+    engine::GameObject* go = town.world.Find(name);
+    return go && go->GetComponent<engine::Button>()->Press();
+  }
+  const engine::AudioSource& voice() const { return *manager->dialogue_AudioSource; }
+  size_t heard() const { return DialogueHistory::Instance->lines().size(); }
+
+  Town town;
+  Vorra_DialogueManager* manager = nullptr;
+  HistoryPage* page = nullptr;
+};
+
+TEST_F(HistoryOverPlay, ALineThatMovesOnWithItsVoiceWaitsForTheRestOfItAfterClosing) {
+  town.store.SetInt(GameSettings::kAutoAdvanceKey, 1);
+  OpenTown(0);
+  const std::string first = manager->dialoguePlace->text;
+  ASSERT_TRUE(voice().clip);
+  const double length = voice().clip->length;
+  ASSERT_GT(length, 1.0);
+  town.RunFor(0.5);
+  ASSERT_TRUE(Press("historyButton")) << "the dialogue box's button opens it";
+  ASSERT_TRUE(page->isOpen());
+  town.RunFor(length + 3);
+  EXPECT_EQ(manager->dialoguePlace->text, first) << "the line does not move on behind the page";
+  EXPECT_TRUE(voice().isPlaying());
+  EXPECT_NEAR(voice().time(), 0.5, 0.05);
+  ASSERT_TRUE(Press("closeHistory"));
+  EXPECT_EQ(town.world.timeScale(), 1);
+  town.RunFor(length - 0.5 - 0.15);
+  EXPECT_EQ(manager->dialoguePlace->text, first) << "the rest of its voice still plays";
+  town.RunFor(0.3);
+  EXPECT_NE(manager->dialoguePlace->text, first);
+}
+
+TEST_F(HistoryOverPlay, TheWalkingMonologueHoldsAndGoesOnWhereItWas) {
+  for (const int quest : {14, 21}) {
+    SCOPED_TRACE(quest);
+    OpenTown(quest);
+    ASSERT_TRUE(manager->isWalkingDialogueActive);
+    for (int i = 0; i < 600 && !voice().isPlaying(); ++i) town.Step();
+    ASSERT_TRUE(voice().isPlaying()) << "the monologue speaks";
+    const size_t lines = heard();
+    const double left = voice().clip->length - voice().time();
+    page->Open();
+    town.RunFor(left + 20);
+    EXPECT_EQ(heard(), lines) << "no further line while the history is read";
+    EXPECT_TRUE(voice().isPlaying());
+    EXPECT_NEAR(voice().clip->length - voice().time(), left, 0.05);
+    page->Close();
+    town.RunFor(left + Vorra_DialogueManager::kMonologueGapSeconds - 0.1);
+    EXPECT_EQ(heard(), lines) << "the line ends and the pause after it passes first";
+    town.RunFor(0.25);
+    EXPECT_EQ(heard(), lines + 1);
+  }
+}
+
+TEST_F(HistoryOverPlay, FromThePausePanelAllStaysStillUntilThePanelGoesToo) {
+  OpenTown(0);
+  town.RunFor(0.3);
+  Pause_GamePlay* pause = town.world.FindObjectOfType<Pause_GamePlay>();
+  ASSERT_NE(pause, nullptr);
+  pause->Pause();
+  const double at = voice().time();
+  ASSERT_TRUE(Press("pauseHistoryButton"));
+  ASSERT_TRUE(page->isOpen());
+  ASSERT_TRUE(Press("closeHistory"));
+  town.RunFor(1);
+  EXPECT_EQ(town.world.timeScale(), 0) << "the pause panel is still up";
+  EXPECT_NEAR(voice().time(), at, 1e-6) << "and holds the voice";
+  pause->Resume();
+  town.RunFor(0.2);
+  EXPECT_NEAR(voice().time(), at + 0.2, 0.02);
 }
 
 }  // namespace

@@ -133,10 +133,15 @@ TEST_F(Notes, DamagedStoredIdsHideOnlyTheNotesTheyName) {
   EXPECT_FALSE(Shown("note_5"));
 }
 
-TEST_F(Notes, JournalWithNothingReadStaysClosed) {
+// The panel stays closed, yet the button answers: a line says why, then goes.
+TEST_F(Notes, JournalWithNothingReadStaysClosedAndSaysWhy) {
   Open();
+  EXPECT_FALSE(Shown("journalEmpty"));
   ASSERT_TRUE(Press("journalButton"));
   EXPECT_FALSE(Shown("journalPanel"));
+  EXPECT_TRUE(Shown("journalEmpty"));
+  town.RunFor(Journal::kEmptyNoticeSeconds + 0.1);
+  EXPECT_FALSE(Shown("journalEmpty"));
 }
 
 TEST_F(Notes, JournalButtonsAtBothEnds) {

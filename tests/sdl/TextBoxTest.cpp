@@ -74,15 +74,18 @@ TEST_F(TextBox, WhatFitsIsDrawnWholeAndWhatDoesNotIsCut) {
   EXPECT_FALSE(fit.RightToLeftFits(Words(40, "شمشم"), box.width, box.height, box.fontSize));
 }
 
-// Every quest's description shows whole in the purchase panel, verb and all.
+// Every quest's description shows whole in the purchase panel, verb and all, at every text
+// size the player may choose.
 TEST_F(TextBox, EveryQuestsDescriptionShowsWholeInThePurchasePanel) {
   const content::LoadedContent loaded = content::LoadContent(ContentDir());
   ASSERT_TRUE(loaded.ok());
-  const content::TextBox& box = content::kQuestInfoBox;
   TextFit fit(log);
-  for (const New_QuestData& quest : loaded.content->quests)
-    EXPECT_TRUE(fit.RightToLeftFits(quest.questInfoPanel, box.width, box.height, box.fontSize))
-        << quest.questInfoPanel;
+  for (const float scale : content::kTextScales) {
+    const content::TextBox box = content::kQuestInfoBox.Scaled(scale);
+    for (const New_QuestData& quest : loaded.content->quests)
+      EXPECT_TRUE(fit.RightToLeftFits(quest.questInfoPanel, box.width, box.height, box.fontSize))
+          << quest.questInfoPanel << " at " << scale;
+  }
 }
 
 }  // namespace

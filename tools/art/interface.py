@@ -126,6 +126,9 @@ def coin():
     return document(w, h, p, defs)
 
 
+BUTTON_COLUMN = (700, 1220)  # the menu's buttons, 480 wide at the centre, with a margin
+
+
 def menu_backdrop():
     """The old neighbourhood at dusk, the haunted house dark on its rise."""
     import random
@@ -158,6 +161,10 @@ def menu_backdrop():
         for i in range(int(bw // 60)):
             if rnd.random() < 0.6:
                 wx, wy = x + 20 + i * 60, top + 40 + rnd.randint(0, 60)
+                # The menu's buttons stand in a column over the roofs: a lamp there would peek
+                # out between and under them.
+                if BUTTON_COLUMN[0] < wx + 40 and wx - 20 < BUTTON_COLUMN[1]:
+                    continue
                 p.append(rect(wx - 20, wy - 20, 60, 60, "url(#glow)", None))
                 p.append(rect(wx, wy, 18, 26, "#ffcf6a", None))
         x += bw

@@ -3,6 +3,7 @@
 #include "notes/Journal.h"
 #include "notes/Note.h"
 #include "notes/NotesManager.h"
+#include "platform/Image.h"
 #include "platform/RtlText.h"
 
 namespace {
@@ -47,6 +48,16 @@ void BuildJournal(const SceneParts& parts, engine::Transform* hud) {
   OnClick(LabelledButton(parts, "closeJournal", {240, 100}, {0, -320}, root), journal,
           &Journal::CloseJournal);
   journal.journalPanel = &panel;
+  // Under the journal button, in the hints' look, clear of the hints' own place.
+  engine::GameObject& notice =
+      Panel(parts, "journalEmpty", {1100, 84}, {760, 830}, engine::Color::White(), hud);
+  notice.GetComponent<engine::Image>()->sprite = "ui/hint";
+  engine::RtlText& line =
+      InkText(parts, "journalEmptyText", {1060, 84}, {0, 0}, &notice.transform());
+  line.SetText(parts.Label("journalEmpty"));
+  line.fontSize = 32;
+  line.alignment = engine::TextAlignment::Center;
+  journal.emptyNotice = &notice;
 }
 
 }  // namespace

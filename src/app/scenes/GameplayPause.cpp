@@ -52,6 +52,7 @@ void BuildTownPause(const SceneParts& parts, GameplayTown& town) {
   pause.pauseBG = &dim;
   OnClick(settings, BuildSettingsPage(parts.scene(), parts.content()), &SettingsPage::Open);
   HistoryPage& page = BuildHistoryPage(parts.scene(), parts.content());
+  page.pausePanel = &dim;
   OnClick(history, page, &HistoryPage::Open);
   if (town.historyButton) OnClick(*town.historyButton, page, &HistoryPage::Open);
 }

@@ -108,8 +108,12 @@ void MixerAudio::Configure(VoiceId id, const VoiceSettings& settings) {
   voice.settings.pitch = settings.pitch;
   // A voice that stops looping sounds on to the end of its clip by its own clock.
   voice.settings.loop = settings.loop;
-  if (voice.channel >= 0 && owner_[voice.channel] == id)
-    Mix_Volume(voice.channel, MixVolume(settings.volume));
+  const bool pausing = settings.paused != voice.settings.paused;
+  voice.settings.paused = settings.paused;
+  if (voice.channel < 0 || owner_[voice.channel] != id) return;
+  Mix_Volume(voice.channel, MixVolume(settings.volume));
+  if (pausing && settings.paused) Mix_Pause(voice.channel);
+  if (pausing && !settings.paused) Mix_Resume(voice.channel);
 }
 
 void MixerAudio::Silence(VoiceId id, const Voice& voice) {
@@ -133,7 +137,7 @@ double MixerAudio::Position(VoiceId id) const {
 void MixerAudio::Advance(double seconds) {
   for (auto it = voices_.begin(); it != voices_.end();) {
     Voice& voice = it->second;
-    voice.position += seconds * voice.settings.pitch;
+    if (!voice.settings.paused) voice.position += seconds * voice.settings.pitch;
     if (voice.position < voice.length) {
       ++it;
     } else if (voice.settings.loop) {
