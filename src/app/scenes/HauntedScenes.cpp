@@ -17,7 +17,10 @@
 
 namespace {
 
-constexpr float kPointRadius = 1.4f;  // how near a tap must land on a point, world units
+// A point is drawn standing up, a star over a glow on the floor: a tap anywhere on that
+// picture takes it, the star first of all, since that is what a player taps.
+constexpr float kPointRadius = 1.5f;  // world units
+constexpr float kPointMiddle = 1.1f;  // the picture's middle, above the floor
 
 engine::Color ColorOf(const content::SceneObject* o, std::string_view key, engine::Color fallback) {
   if (!o) return fallback;
@@ -64,6 +67,7 @@ void BuildPoints(const SceneParts& parts, std::string_view managerName, AalScene
     if (!art.empty()) go.AddComponent<engine::Renderer>().art = art;
     auto& sphere = go.AddComponent<engine::SphereCollider>();
     sphere.radius = kPointRadius;
+    sphere.center = {0, kPointMiddle, 0};
     sphere.isTrigger = true;
     go.AddComponent<Point>();
     manager.nextButtons.emplace_back(&go);
