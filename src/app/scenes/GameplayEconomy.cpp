@@ -51,7 +51,7 @@ void BuildApprentice(const SceneParts& parts, const GameplayTown& town, GameMana
   OnClick(button, apprentice, &Shagerd_M::OpenShagerdPanel);
   gm.shagerdBtn_UI = &button.gameObject();
 
-  engine::GameObject& panel = StyledPanel(parts, "shagerdActivePanel", {780, 460}, {960, 540}, hud);
+  engine::GameObject& panel = ReadingPanel(parts, "shagerdActivePanel", {780, 460}, {960, 540});
   engine::Transform* at = &panel.transform();
   Caption(parts, "shagerdActivePanel_title", {740, 110}, {0, 150}, at, 34);
   Picture(parts, "shagerdActivePanel_coin", "economy/coin", {120, 120}, {130, 10}, at);
@@ -74,7 +74,7 @@ void BuildApprentice(const SceneParts& parts, const GameplayTown& town, GameMana
 // Adverts also come during dialogues, so their panels stand outside the HUD that hides then.
 void BuildAdverts(const SceneParts& parts, const GameplayTown& town, GameManager& gm) {
   engine::GameObject& incomplete =
-      StyledPanel(parts, "adsPanel_Incomplete", {780, 400}, {960, 540});
+      ReadingPanel(parts, "adsPanel_Incomplete", {780, 400}, {960, 540});
   engine::Transform* at = &incomplete.transform();
   Caption(parts, "adsPanel_Incomplete_title", {740, 160}, {0, 80}, at, 36);
   engine::Button& again = LabelledButton(parts, "showAgainAdsButton", {300, 100}, {170, -120}, at);

@@ -78,16 +78,27 @@ void BuildApprenticePage(const SceneParts& parts, engine::Transform* container, 
   shop.shagerdPanel = &page;
 }
 
+engine::Image* TabFace(engine::Button& tab) {
+  return tab.gameObject().GetComponent<engine::Image>();
+}
+
 void BuildTabs(const SceneParts& parts, engine::Transform* frame, ShopPart& shop) {
   const engine::Ref<ShopPart> ref(shop);
-  LabelledButton(parts, "shopCoinsTab", {260, 80}, {170, 230}, frame).onClick.Subscribe([ref] {
+  engine::Button& coins = LabelledButton(parts, "shopCoinsTab", {260, 80}, {170, 230}, frame);
+  coins.onClick.Subscribe([ref] {
     if (!ref) return;
     if (ref->shagerdPanel) ref->shagerdPanel->SetActive(false);
     ref->OpenShopPanel();
   });
-  OnClick(LabelledButton(parts, "shopShagerdTab", {260, 80}, {-170, 230}, frame), shop,
-          &ShopPart::UpdateShopUI);
-  engine::Button& close = LabelledButton(parts, "closeShopButton", {200, 80}, {-420, 300}, frame);
+  engine::Button& apprentice =
+      LabelledButton(parts, "shopShagerdTab", {260, 80}, {-170, 230}, frame);
+  OnClick(apprentice, shop, &ShopPart::UpdateShopUI);
+  shop.coinsTab = TabFace(coins);
+  shop.shagerdTab = TabFace(apprentice);
+  shop.tabArt = "ui/tab";
+  shop.chosenTabArt = "ui/tab_chosen";
+  // Below the frame's frieze, clear of the title.
+  engine::Button& close = LabelledButton(parts, "closeShopButton", {200, 80}, {-440, 262}, frame);
   close.onClick.Subscribe([ref] {
     if (!ref) return;
     ref->CloseShopPanel();
@@ -98,7 +109,7 @@ void BuildTabs(const SceneParts& parts, engine::Transform* frame, ShopPart& shop
 }  // namespace
 
 void BuildTownShop(const SceneParts& parts, GameplayTown& town) {
-  engine::GameObject& frame = StyledPanel(parts, "shopPanel", {1160, 720}, {960, 520});
+  engine::GameObject& frame = ReadingPanel(parts, "shopPanel", {1160, 720}, {960, 520});
   ShopPart& shop = frame.AddComponent<ShopPart>();
   shop.shopPanel = &frame;
   engine::Transform* root = &frame.transform();

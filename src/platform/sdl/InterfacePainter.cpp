@@ -63,8 +63,7 @@ SDL_Rect TextPlace(SDL_Rect box) {
 void InterfacePainter::Draw(const World& world, const Button* held, const Frame& frame) {
   now_ = world.unscaledTime();
   frame_ = frame;
-  for (const RectTransform* rect : world.FindObjectsOfType<RectTransform>())
-    DrawElement(*rect, held);
+  for (const RectTransform* rect : DrawingOrder(world)) DrawElement(*rect, held);
   for (const FloatingJoystick* joystick : world.FindObjectsOfType<FloatingJoystick>())
     if (joystick->dragging()) DrawJoystick(*joystick);
 }
@@ -110,8 +109,9 @@ void InterfacePainter::DrawPicture(std::string_view name, SDL_Rect box, SDL_Colo
   }
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
-  art_->scaled().Copy(texture, {static_cast<float>(box.x), static_cast<float>(box.y),
-                                static_cast<float>(box.w), static_cast<float>(box.h)},
+  art_->scaled().Copy(texture,
+                      {static_cast<float>(box.x), static_cast<float>(box.y),
+                       static_cast<float>(box.w), static_cast<float>(box.h)},
                       mirrored);
 }
 
