@@ -102,11 +102,16 @@ void TownDrawingMoving(benchmark::State& state) {
 }
 BENCHMARK(TownDrawingMoving)->Unit(benchmark::kMillisecond);
 
-// The fill, the still view and the gliding view, one after the other in each round.
+// The fill, the still view, the view with time passing and the gliding view, one after the
+// other in each round. The still view draws a world that did not change at all; with time
+// passing the camera rests but the passers-by walk, the rings pulse and the speaker breathes,
+// which is what a player standing still sees; the same drawn whole every frame, as it was
+// before frames were kept, is the last subject. The gliding view has a world of its own, so
+// that its camera does not disturb the others.
 void TownDrawingPerFill(benchmark::State& state) {
   engine::sdl::SdlSession sdl(true);
-  Town town;
-  engine::Camera* camera = town.world.activeCamera();
+  Town town, glide;
+  engine::Camera* camera = glide.world.activeCamera();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
       0, engine::sdl::kReferenceWidth, engine::sdl::kReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* fill = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -114,8 +119,9 @@ void TownDrawingPerFill(benchmark::State& state) {
     state.SkipWithError("no offscreen video, no content or no camera");
     return;
   }
-  engine::sdl::OffscreenView view(town.world);
+  engine::sdl::OffscreenView view(town.world), moving(glide.world);
   view.Capture();
+  moving.Capture();
   Uint8 shade = 0;
   float step = 0.05f;
   std::vector<double> medians;
@@ -128,17 +134,29 @@ void TownDrawingPerFill(benchmark::State& state) {
                              },
                              [&] { benchmark::DoNotOptimize(view.Capture().pixels); },
                              [&] {
+                               town.world.Step(kFrame);
+                               benchmark::DoNotOptimize(view.Capture().pixels);
+                             },
+                             [&] {
                                step = -step;
                                camera->transform().Translate({step, 0, 0});
+                               benchmark::DoNotOptimize(moving.Capture().pixels);
+                             },
+                             [&] {
+                               town.world.Step(kFrame);
+                               view.Forget();
                                benchmark::DoNotOptimize(view.Capture().pixels);
                              }},
                             static_cast<int>(state.range(0)), 10);
   }
   state.counters["fill_ms"] = medians[0] * 1e3;
   state.counters["still_ms"] = medians[1] * 1e3;
-  state.counters["moving_ms"] = medians[2] * 1e3;
+  state.counters["living_ms"] = medians[2] * 1e3;
+  state.counters["moving_ms"] = medians[3] * 1e3;
   state.counters["still_per_fill"] = medians[1] / medians[0];
-  state.counters["moving_per_fill"] = medians[2] / medians[0];
+  state.counters["living_per_fill"] = medians[2] / medians[0];
+  state.counters["moving_per_fill"] = medians[3] / medians[0];
+  state.counters["living_whole_per_fill"] = medians[4] / medians[0];
   SDL_DestroyRenderer(fill);
   SDL_FreeSurface(surface);
 }

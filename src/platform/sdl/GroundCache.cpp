@@ -5,15 +5,16 @@
 
 namespace engine::sdl {
 
-void GroundCache::Draw(const std::vector<const Renderer*>& patches, const Camera& camera,
-                       const Frame& frame) {
+bool GroundCache::Prepare(const std::vector<const Renderer*>& patches, const Camera& camera,
+                          const Frame& frame) {
   View view = ViewOf(patches, camera, frame);
   if (view != painted_) {
     painted_.reset();
-    if (!ground_.Paint(patches, camera, frame)) return;
+    ++version_;
+    if (!ground_.Paint(patches, camera, frame)) return false;
     painted_ = std::move(view);
   }
-  ground_.Show();
+  return true;
 }
 
 GroundCache::View GroundCache::ViewOf(const std::vector<const Renderer*>& patches,

@@ -23,7 +23,16 @@ class GroundCache {
       : renderer_(renderer), ground_(renderer, art) {}
 
   // Covers the whole target with what the ground painter paints.
-  void Draw(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame);
+  void Draw(const std::vector<const Renderer*>& patches, const Camera& camera, const Frame& frame) {
+    if (Prepare(patches, camera, frame)) Show();
+  }
+  // Draw in two halves: painting again when the view changed (false where nothing could be
+  // painted), then the copy over the whole target.
+  bool Prepare(const std::vector<const Renderer*>& patches, const Camera& camera,
+               const Frame& frame);
+  void Show() { ground_.Show(); }
+  // Raised each time the ground is painted again, so a frame knows its ground changed.
+  unsigned long version() const { return version_; }
 
  private:
   // Everything the painting depends on, so an equal view paints equal pixels.
@@ -52,6 +61,7 @@ class GroundCache {
   SDL_Renderer* renderer_;
   GroundPainter ground_;
   std::optional<View> painted_;
+  unsigned long version_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -53,6 +53,26 @@ float ButtonDim(const GameObject& go, const Button* held) {
   return button == held ? 0.8f : 1;
 }
 
+// A circle as a fan of triangles.
+std::vector<SDL_Vertex> CircleFan(SDL_FPoint center, float radius, SDL_Color color) {
+  constexpr int kSegments = 40;
+  std::vector<SDL_Vertex> fan;
+  for (int i = 0; i < kSegments; ++i) {
+    const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
+    const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kSegments;
+    fan.push_back({center, color, {0, 0}});
+    fan.push_back(
+        {{center.x + std::cos(a0) * radius, center.y + std::sin(a0) * radius}, color, {0, 0}});
+    fan.push_back(
+        {{center.x + std::cos(a1) * radius, center.y + std::sin(a1) * radius}, color, {0, 0}});
+  }
+  return fan;
+}
+
+void FillCircle(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& fan) {
+  SDL_RenderGeometry(renderer, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+}
+
 }  // namespace
 
 SDL_Rect TextPlace(SDL_Rect box) {
@@ -60,9 +80,11 @@ SDL_Rect TextPlace(SDL_Rect box) {
   return {box.x + margin, box.y, box.w - 2 * margin, box.h};
 }
 
-void InterfacePainter::Draw(const World& world, const Button* held, const Frame& frame) {
+void InterfacePainter::Draw(const World& world, PaintList& list, const Button* held,
+                            const Frame& frame) {
   now_ = world.unscaledTime();
   frame_ = frame;
+  list_ = &list;
   for (const RectTransform* rect : DrawingOrder(world)) DrawElement(*rect, held);
   for (const FloatingJoystick* joystick : world.FindObjectsOfType<FloatingJoystick>())
     if (joystick->dragging()) DrawJoystick(*joystick);
@@ -80,8 +102,10 @@ void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held
   if (const Image* image = go.GetComponent<Image>(); image && image->isActiveAndEnabled()) {
     if (image->sprite.empty()) {
       const SDL_Color c = ToSdl(image->color, dim);
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRect(renderer_, &box);
+      list_->Add(box, PaintKey() << c << box, [r = renderer_, c, box] {
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(r, &box);
+      });
     } else {
       DrawPicture(image->sprite, box, ToSdl(image->color, dim), mirrored);
     }
@@ -92,27 +116,48 @@ void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held
     DrawPortrait(*p, box, mirrored);
   const SDL_Rect inner = TextPlace(box);
   if (const Text* t = go.GetComponent<Text>(); t && t->isActiveAndEnabled())
-    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, false, inner.h}, inner,
-                ToSdl(t->color));
+    AddText(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, false, inner.h}, inner,
+            ToSdl(t->color));
   if (const RtlText* t = go.GetComponent<RtlText>(); t && t->isActiveAndEnabled())
-    text_->Draw(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, true, inner.h}, inner,
-                ToSdl(t->color));
+    AddText(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, true, inner.h}, inner,
+            ToSdl(t->color));
+}
+
+void InterfacePainter::AddText(std::string_view utf8, const TextStyle& style, SDL_Rect box,
+                               SDL_Color color) {
+  const TextPainter::Placed placed = text_->Place(utf8, style, box);
+  if (!placed.texture) return;
+  PaintKey key;
+  key << utf8 << style.pixelSize << style.boxWidth << style.alignment << style.rightToLeft
+      << style.boxHeight << placed.at << color;
+  list_->Add(placed.at, key, [text = text_, placed, color] { text->Show(placed, color); });
 }
 
 void InterfacePainter::DrawPicture(std::string_view name, SDL_Rect box, SDL_Color tint,
                                    bool mirrored) {
   SDL_Texture* texture = art_->Get(name);
+  const PaintKey key = PaintKey() << texture << box << tint << mirrored;
   if (!texture) {
-    SDL_SetRenderDrawColor(renderer_, 200, 80, 160, tint.a);
-    SDL_RenderDrawRect(renderer_, &box);
+    list_->AddUncut(box, key, [r = renderer_, box, tint] {
+      SDL_SetRenderDrawColor(r, 200, 80, 160, tint.a);
+      SDL_RenderDrawRect(r, &box);
+    });
     return;
   }
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  art_->scaled().Copy(texture,
-                      {static_cast<float>(box.x), static_cast<float>(box.y),
-                       static_cast<float>(box.w), static_cast<float>(box.h)},
-                      mirrored);
+  const ScaledPictures::Prepared picture =
+      art_->scaled().Prepare(texture,
+                             {static_cast<float>(box.x), static_cast<float>(box.y),
+                              static_cast<float>(box.w), static_cast<float>(box.h)},
+                             mirrored);
+  auto draw = [art = art_, picture, texture, tint] {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    art->scaled().Show(picture);
+  };
+  if (picture.scaled)
+    list_->Add(box, key, std::move(draw));
+  else
+    list_->AddUncut(box, key, std::move(draw));
 }
 
 void InterfacePainter::DrawSlider(const Slider& slider, SDL_Rect box) {
@@ -122,14 +167,23 @@ void InterfacePainter::DrawSlider(const Slider& slider, SDL_Rect box) {
   const SDL_Rect track{box.x, box.y + (box.h - trackHeight) / 2, box.w, trackHeight};
   SDL_Rect fill = track;
   fill.w = static_cast<int>(std::lround(static_cast<float>(box.w) * t));
-  SDL_SetRenderDrawColor(renderer_, 60, 60, 70, 220);
-  SDL_RenderFillRect(renderer_, &track);
-  SDL_SetRenderDrawColor(renderer_, 240, 190, 60, 255);
-  SDL_RenderFillRect(renderer_, &fill);
   const SDL_FPoint knob{static_cast<float>(box.x + fill.w),
                         static_cast<float>(box.y) + box.h / 2.f};
-  FillCircle(knob, static_cast<float>(box.h) * 0.45f,
-             slider.interactable ? SDL_Color{250, 250, 250, 255} : SDL_Color{150, 150, 150, 255});
+  const float radius = static_cast<float>(box.h) * 0.45f;
+  std::vector<SDL_Vertex> fan = CircleFan(
+      knob, radius,
+      slider.interactable ? SDL_Color{250, 250, 250, 255} : SDL_Color{150, 150, 150, 255});
+  const SDL_Rect reach = BoxAround(&fan[0].position, fan.size(), sizeof(SDL_Vertex));
+  SDL_Rect whole;
+  SDL_UnionRect(&box, &reach, &whole);
+  list_->Add(whole, PaintKey() << box << fill.w << slider.interactable,
+             [r = renderer_, track, fill, fan = std::move(fan)] {
+               SDL_SetRenderDrawColor(r, 60, 60, 70, 220);
+               SDL_RenderFillRect(r, &track);
+               SDL_SetRenderDrawColor(r, 240, 190, 60, 255);
+               SDL_RenderFillRect(r, &fill);
+               FillCircle(r, fan);
+             });
 }
 
 void InterfacePainter::DrawPortrait(const Portrait& portrait, SDL_Rect box, bool mirrored) {
@@ -147,24 +201,16 @@ void InterfacePainter::DrawPortrait(const Portrait& portrait, SDL_Rect box, bool
 
 void InterfacePainter::DrawJoystick(const FloatingJoystick& joystick) {
   const SDL_FPoint base = frame_.ToTarget(joystick.basePosition());
-  FillCircle(base, joystick.handleRange, {255, 255, 255, 60});
-  FillCircle(frame_.ToTarget(joystick.knobPosition()), joystick.handleRange * 0.45f,
-             {255, 255, 255, 170});
+  AddCircle(base, joystick.handleRange, {255, 255, 255, 60});
+  AddCircle(frame_.ToTarget(joystick.knobPosition()), joystick.handleRange * 0.45f,
+            {255, 255, 255, 170});
 }
 
-void InterfacePainter::FillCircle(SDL_FPoint center, float radius, SDL_Color color) {
-  constexpr int kSegments = 40;
-  std::vector<SDL_Vertex> fan;
-  for (int i = 0; i < kSegments; ++i) {
-    const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
-    const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kSegments;
-    fan.push_back({center, color, {0, 0}});
-    fan.push_back(
-        {{center.x + std::cos(a0) * radius, center.y + std::sin(a0) * radius}, color, {0, 0}});
-    fan.push_back(
-        {{center.x + std::cos(a1) * radius, center.y + std::sin(a1) * radius}, color, {0, 0}});
-  }
-  SDL_RenderGeometry(renderer_, nullptr, fan.data(), kSegments * 3, nullptr, 0);
+void InterfacePainter::AddCircle(SDL_FPoint center, float radius, SDL_Color color) {
+  std::vector<SDL_Vertex> fan = CircleFan(center, radius, color);
+  const SDL_Rect box = BoxAround(&fan[0].position, fan.size(), sizeof(SDL_Vertex));
+  list_->Add(box, PaintKey() << center << radius << color,
+             [r = renderer_, fan = std::move(fan)] { FillCircle(r, fan); });
 }
 
 }  // namespace engine::sdl

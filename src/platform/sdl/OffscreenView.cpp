@@ -31,11 +31,7 @@ const SDL_Surface& OffscreenView::Capture(bool outlineTriggers) {
 }
 
 void OffscreenView::Look(DrawnFrame& record) {
-  if (!canvas_) return;
-  const SDL_Rect pixel{0, 0, 1, 1};
-  SDL_RenderSetClipRect(renderer_, &pixel);
-  canvas_->Look(record);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (canvas_) canvas_->Look(record);
 }
 
 namespace {

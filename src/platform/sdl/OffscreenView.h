@@ -20,9 +20,13 @@ class OffscreenView {
   bool ok() const { return canvas_ != nullptr; }
   // Paints one frame and returns the picture it holds (owned by the view); needs ok().
   const SDL_Surface& Capture(bool outlineTriggers = false);
+  // The next frame is painted whole, not only where it changed since the frame before.
+  void Forget() {
+    if (canvas_) canvas_->Forget();
+  }
   // Paints one frame and writes it as a PNG; false, with SDL's reason in `error`, on failure.
   bool SavePng(const std::filesystem::path& file, std::string& error);
-  // Writes down what one frame would draw, painting almost no pixels (a one-pixel clip).
+  // Writes down what one frame would draw, painting no pixel.
   void Look(DrawnFrame& record);
 
  private:

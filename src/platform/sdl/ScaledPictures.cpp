@@ -1,15 +1,24 @@
 #include "platform/sdl/ScaledPictures.h"
 
+#include "platform/sdl/TargetSwitch.h"
+
 namespace engine::sdl {
 
-void ScaledPictures::Copy(SDL_Texture* texture, const SDL_FRect& at, bool mirrored) {
+ScaledPictures::Prepared ScaledPictures::Prepare(SDL_Texture* texture, const SDL_FRect& at,
+                                                 bool mirrored) {
   const SDL_Rect box{static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w),
                      static_cast<int>(at.h)};
-  if (box.w <= 0 || box.h <= 0) return;
-  SDL_Texture* scaled = ScaledOf(texture, box.w, box.h, mirrored);
+  if (box.w <= 0 || box.h <= 0) return {};
+  return {texture, ScaledOf(texture, box.w, box.h, mirrored), at, box, mirrored};
+}
+
+void ScaledPictures::Show(const Prepared& picture) {
+  SDL_Texture* const texture = picture.texture;
+  SDL_Texture* const scaled = picture.scaled;
+  if (!texture) return;
   if (!scaled) {
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &at, 0, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &picture.at, 0, nullptr,
+                      picture.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return;
   }
   Uint8 r = 255, g = 255, b = 255, a = 255;
@@ -20,7 +29,7 @@ void ScaledPictures::Copy(SDL_Texture* texture, const SDL_FRect& at, bool mirror
   SDL_SetTextureColorMod(scaled, r, g, b);
   SDL_SetTextureAlphaMod(scaled, a);
   SDL_SetTextureBlendMode(scaled, blend);
-  SDL_RenderCopy(renderer_, scaled, nullptr, &box);
+  SDL_RenderCopy(renderer_, scaled, nullptr, &picture.box);
 }
 
 // Scaled by the renderer itself, as it would scale the picture while drawing it, into a
@@ -33,11 +42,8 @@ SDL_Texture* ScaledPictures::ScaledOf(SDL_Texture* texture, int width, int heigh
   }
   TexturePtr scaled{SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       width, height)};
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  if (!scaled || SDL_SetRenderTarget(renderer_, scaled.get()) != 0) {
-    SDL_SetRenderTarget(renderer_, target);
-    return nullptr;
-  }
+  TargetSwitch target(renderer_);
+  if (!scaled || !target.To(scaled.get())) return nullptr;
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureColorMod(texture, &r, &g, &b);
@@ -51,7 +57,7 @@ SDL_Texture* ScaledPictures::ScaledOf(SDL_Texture* texture, int width, int heigh
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
   SDL_SetTextureBlendMode(texture, blend);
-  SDL_SetRenderTarget(renderer_, target);
+  target.Back();
   return scaled_.emplace(key, Scaled{std::move(scaled)}).first->second.texture.get();
 }
 

@@ -16,9 +16,25 @@ class ScaledPictures {
  public:
   explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+  // A picture ready to be copied: its scaled copy (null where none could be made: the picture
+  // itself is scaled while drawn) and where it goes.
+  struct Prepared {
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* scaled = nullptr;
+    SDL_FRect at{};
+    SDL_Rect box{};
+    bool mirrored = false;
+  };
+
   // Draws the whole texture into `at` (whole pixels, as the renderer places it), mirrored
   // when asked, with the texture's own colour and alpha.
-  void Copy(SDL_Texture* texture, const SDL_FRect& at, bool mirrored);
+  void Copy(SDL_Texture* texture, const SDL_FRect& at, bool mirrored) {
+    Show(Prepare(texture, at, mirrored));
+  }
+  // Copy in two halves: scaling (when the size is new) and keeping the size for this frame,
+  // then the drawing, with the texture's colour and alpha as they are then.
+  Prepared Prepare(SDL_Texture* texture, const SDL_FRect& at, bool mirrored);
+  void Show(const Prepared& picture);
   void EndFrame();
 
  private:

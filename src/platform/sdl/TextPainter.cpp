@@ -224,7 +224,12 @@ SurfacePtr TextPainter::Render(std::string_view utf8, const TextStyle& style) {
 
 void TextPainter::Draw(std::string_view utf8, const TextStyle& style, SDL_Rect box,
                        SDL_Color color) {
-  if (utf8.empty()) return;
+  Show(Place(utf8, style, box), color);
+}
+
+TextPainter::Placed TextPainter::Place(std::string_view utf8, const TextStyle& style,
+                                       SDL_Rect box) {
+  if (utf8.empty()) return {};
   auto key = std::make_pair(std::string(utf8), style);
   auto it = cache_.find(key);
   if (it == cache_.end()) {
@@ -238,12 +243,15 @@ void TextPainter::Draw(std::string_view utf8, const TextStyle& style, SDL_Rect b
   }
   Cached& c = it->second;
   c.used = true;
-  if (!c.texture) return;
-  SDL_SetTextureColorMod(c.texture.get(), color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(c.texture.get(), color.a);
-  const SDL_Rect at{box.x + (box.w - c.width) / 2, box.y + (box.h - c.height) / 2, c.width,
-                    c.height};
-  SDL_RenderCopy(renderer_, c.texture.get(), nullptr, &at);
+  return {c.texture.get(),
+          {box.x + (box.w - c.width) / 2, box.y + (box.h - c.height) / 2, c.width, c.height}};
+}
+
+void TextPainter::Show(const Placed& text, SDL_Color color) {
+  if (!text.texture) return;
+  SDL_SetTextureColorMod(text.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(text.texture, color.a);
+  SDL_RenderCopy(renderer_, text.texture, nullptr, &text.at);
 }
 
 void TextPainter::EndFrame() {

@@ -53,6 +53,14 @@ class TextPainter {
   bool Fits(std::string_view utf8, const TextStyle& style);
   // Draws the text centred on the box's height, tinted by its colour.
   void Draw(std::string_view utf8, const TextStyle& style, SDL_Rect box, SDL_Color color);
+  // Draw in two halves: the text set (when new) and kept for this frame, and where it goes;
+  // then the copy. Null texture: nothing to draw.
+  struct Placed {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect at{};
+  };
+  Placed Place(std::string_view utf8, const TextStyle& style, SDL_Rect box);
+  void Show(const Placed& text, SDL_Color color);
   // Drops the pictures no Draw asked for since the last call.
   void EndFrame();
 

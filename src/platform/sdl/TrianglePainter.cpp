@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/TargetSwitch.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -63,9 +65,9 @@ void TrianglePainter::DrawBlendedOnce(const SDL_Vertex* vertices, int count) {
             y1 = std::min(view.h, static_cast<int>(std::ceil(bottom)) + 1);
   if (x1 <= x0 || y1 <= y0) return;
   const SDL_Rect box{x0, y0, x1 - x0, y1 - y0};
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  if (!Scratch(box.w, box.h) || SDL_SetRenderTarget(renderer_, scratch_.get()) != 0) {
-    SDL_SetRenderTarget(renderer_, target);
+  TargetSwitch target(renderer_);
+  if (!Scratch(box.w, box.h) || !target.To(scratch_.get())) {
+    target.Back();
     SDL_RenderGeometry(renderer_, nullptr, vertices, count, nullptr, 0);
     return;
   }
@@ -79,7 +81,7 @@ void TrianglePainter::DrawBlendedOnce(const SDL_Vertex* vertices, int count) {
   SDL_RenderFillRect(renderer_, &clear);
   SDL_RenderGeometry(renderer_, nullptr, moved_.data(), count, nullptr, 0);
   SDL_SetRenderDrawBlendMode(renderer_, before);
-  SDL_SetRenderTarget(renderer_, target);
+  target.Back();
   SDL_RenderCopy(renderer_, scratch_.get(), &clear, &box);
 }
 

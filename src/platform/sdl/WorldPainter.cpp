@@ -65,15 +65,6 @@ void AddQuad(const Frame& frame, const Camera& camera, const std::array<Vector3,
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({p[i], color, {0, 0}});
 }
 
-void DrawLines(SDL_Renderer* r, const Frame& frame, const Camera& camera,
-               const std::vector<Vector3>& points, SDL_Color color) {
-  SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const auto a = Project(frame, camera, points[i]), b = Project(frame, camera, points[i + 1]);
-    if (a && b) SDL_RenderDrawLineF(r, a->x, a->y, b->x, b->y);
-  }
-}
-
 std::vector<Vector3> Circle(Vector3 center, Vector3 u, Vector3 v, float radius) {
   std::vector<Vector3> points;
   constexpr int kSegments = 32;
@@ -122,17 +113,22 @@ Gait GaitOf(const World& world, const GameObject& go) {
 
 }  // namespace
 
-void WorldPainter::Draw(const World& world, bool outlineTriggers, const Frame& frame) {
+void WorldPainter::Draw(const World& world, PaintList& list, bool outlineTriggers,
+                        const Frame& frame) {
   frame_ = frame;
+  list_ = &list;
   const Camera* camera = world.activeCamera();
   std::vector<const Renderer*> patches;
   std::vector<Item> items = camera ? Collect(world, *camera, patches) : std::vector<Item>{};
   if (items.empty()) {
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
-    SDL_RenderClear(renderer_);
+    list.Add(kWholeTarget, PaintKey() << kBackdrop, [r = renderer_] {
+      SDL_SetRenderDrawColor(r, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
+      SDL_RenderFillRect(r, nullptr);
+    });
     return;
   }
-  if (!leaveOutGround_) ground_.Draw(patches, *camera, frame);
+  if (!leaveOutGround_ && ground_.Prepare(patches, *camera, frame))
+    list.Add(kWholeTarget, PaintKey() << ground_.version(), [this] { ground_.Show(); });
   DrawQuestPlaces(world, *camera);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -167,8 +163,44 @@ std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world, const 
 void WorldPainter::DrawGroundRing(const Camera& camera, Vector3 center, float radius,
                                   SDL_Color color) {
   for (float r = radius * 0.9f; r <= radius; r += radius * 0.025f)
-    DrawLines(renderer_, frame_, camera, Circle(center, Vector3::Right(), Vector3::Forward(), r),
-              color);
+    AddLines(camera, Circle(center, Vector3::Right(), Vector3::Forward(), r), color);
+}
+
+void WorldPainter::AddLines(const Camera& camera, const std::vector<Vector3>& points,
+                            SDL_Color color) {
+  std::vector<SDL_FPoint> ends;  // in pairs
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const auto a = Project(frame_, camera, points[i]), b = Project(frame_, camera, points[i + 1]);
+    if (a && b) ends.insert(ends.end(), {*a, *b});
+  }
+  if (ends.empty()) return;
+  PaintKey key;
+  key << color;
+  for (const SDL_FPoint& p : ends) key << p;
+  list_->AddUncut(BoxAround(ends.data(), ends.size()), key, [r = renderer_, color, ends] {
+    SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+    for (size_t i = 0; i + 1 < ends.size(); i += 2)
+      SDL_RenderDrawLineF(r, ends[i].x, ends[i].y, ends[i + 1].x, ends[i + 1].y);
+  });
+}
+
+void WorldPainter::AddTriangles(std::vector<SDL_Vertex> vertices, std::vector<int> order,
+                                bool blendedOnce) {
+  if (vertices.empty()) return;
+  PaintKey key;
+  key << blendedOnce;
+  for (const SDL_Vertex& v : vertices) key << v;
+  for (int i : order) key << i;
+  const SDL_Rect box = BoxAround(&vertices[0].position, vertices.size(), sizeof(SDL_Vertex));
+  list_->Add(
+      box, key, [this, vertices = std::move(vertices), order = std::move(order), blendedOnce] {
+        const int count = static_cast<int>(vertices.size());
+        if (blendedOnce)
+          triangles_.DrawBlendedOnce(vertices.data(), count);
+        else
+          triangles_.Draw(nullptr, false, vertices.data(), count,
+                          order.empty() ? nullptr : order.data(), static_cast<int>(order.size()));
+      });
 }
 
 // The places a player walks into, each by the look of its kind: a glow on the ground with a
@@ -244,7 +276,7 @@ void WorldPainter::FillGroundEllipse(const Camera& camera, Vector3 centre, float
     fan.push_back({*a, color, {0, 0}});
     fan.push_back({*b, color, {0, 0}});
   }
-  triangles_.DrawBlendedOnce(fan.data(), static_cast<int>(fan.size()));
+  AddTriangles(std::move(fan), {}, true);
 }
 
 // A building darkens the ground along its front, fading away from the wall.
@@ -257,10 +289,8 @@ void WorldPainter::DrawFootShadow(const Camera& camera, Vector3 foot, float widt
   const auto c = Project(frame_, camera, foot + half + out),
              d = Project(frame_, camera, foot - half + out);
   if (!a || !b || !c || !d) return;
-  const SDL_Vertex v[] = {
-      {*a, dark, {0, 0}}, {*b, dark, {0, 0}}, {*c, clear, {0, 0}}, {*d, clear, {0, 0}}};
-  const int order[] = {0, 1, 2, 0, 2, 3};
-  triangles_.Draw(nullptr, false, v, 4, order, 6);
+  AddTriangles({{*a, dark, {0, 0}}, {*b, dark, {0, 0}}, {*c, clear, {0, 0}}, {*d, clear, {0, 0}}},
+               {0, 1, 2, 0, 2, 3}, false);
 }
 
 // A soft patch on the ground under what stands on it: as wide as its picture, but never
@@ -300,18 +330,37 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
   const SDL_FRect at{base->x - pixelWidth / 2, top->y, pixelWidth, pixelHeight};
   const SDL_Color tint = Lit(ToSdl(renderer.color), camera.ambientLight);
   if (record_) record_->AddPicture(renderer, Recorded(at), Recorded(*base));
+  const bool facesLeft = go.transform().forward().z < 0;
+  const Vector2 offset = renderer.textureOffset;
+  PaintKey key;
+  key << texture << at << tint << facesLeft << offset.x << offset.y;
   if (!texture) {
-    SDL_SetRenderDrawColor(renderer_, 200, 80, 160, tint.a);
-    SDL_RenderFillRectF(renderer_, &at);
+    list_->Add(BoxAround(at), key, [r = renderer_, at, tint] {
+      SDL_SetRenderDrawColor(r, 200, 80, 160, tint.a);
+      SDL_RenderFillRectF(r, &at);
+    });
     return;
   }
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  const bool facesLeft = go.transform().forward().z < 0;
-  if (renderer.textureOffset == Vector2{})
-    art_->scaled().Copy(texture, at, facesLeft);
-  else
-    CopyScrolled(renderer_, texture, at, renderer.textureOffset, facesLeft);
+  const auto tinted = [texture, tint] {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+  };
+  if (offset == Vector2{}) {
+    const ScaledPictures::Prepared picture = art_->scaled().Prepare(texture, at, facesLeft);
+    auto draw = [this, tinted, picture] {
+      tinted();
+      art_->scaled().Show(picture);
+    };
+    if (picture.scaled)
+      list_->Add(BoxAround(at), key, std::move(draw));
+    else
+      list_->AddUncut(BoxAround(at), key, std::move(draw));
+  } else {
+    list_->AddUncut(BoxAround(at), key, [r = renderer_, tinted, texture, at, offset, facesLeft] {
+      tinted();
+      CopyScrolled(r, texture, at, offset, facesLeft);
+    });
+  }
 }
 
 // Turned by the angle its forward makes on screen, so it points where it aims in the world.
@@ -330,9 +379,15 @@ void WorldPainter::DrawPointer(const Camera& camera, const Renderer& renderer,
   if (record_)
     record_->AddArrow(renderer, Recorded(box),
                       static_cast<float>(-degrees * std::numbers::pi / 180));
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &box, degrees, nullptr, SDL_FLIP_NONE);
+  // A turned square reaches out to its half diagonal.
+  const float reach = pixels * std::numbers::sqrt2_v<float> / 2;
+  const SDL_FRect turned{at->x - reach, at->y - reach, 2 * reach, 2 * reach};
+  list_->AddUncut(BoxAround(turned), PaintKey() << texture << box << degrees << tint,
+                  [r = renderer_, texture, box, degrees, tint] {
+                    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+                    SDL_SetTextureAlphaMod(texture, tint.a);
+                    SDL_RenderCopyExF(r, texture, nullptr, &box, degrees, nullptr, SDL_FLIP_NONE);
+                  });
 }
 
 void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
@@ -358,7 +413,7 @@ void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
     AddQuad(frame_, camera, {c[f.corners[0]], c[f.corners[1]], c[f.corners[2]], c[f.corners[3]]},
             Lit(Shade({150, 140, 130, 255}, f.light), camera.ambientLight), vertices);
   }
-  triangles_.Draw(nullptr, false, vertices.data(), static_cast<int>(vertices.size()));
+  AddTriangles(std::move(vertices), {}, false);
 }
 
 // Each trigger volume by its footprint on the ground, where the avatar's feet must be to be
@@ -370,14 +425,14 @@ void WorldPainter::DrawTriggers(const World& world, const Camera& camera) {
     Vector3 ground = shape.center;
     ground.y = 0.03f;
     if (shape.kind == Shape::Kind::Sphere) {
-      DrawLines(renderer_, frame_, camera,
-                Circle(ground, Vector3::Right(), Vector3::Forward(), shape.radius), kTriggerLine);
+      AddLines(camera, Circle(ground, Vector3::Right(), Vector3::Forward(), shape.radius),
+               kTriggerLine);
       continue;
     }
     const std::array<Vector3, 8> c = BoxCorners(shape);
     std::vector<Vector3> outline;
     for (int i : {0, 1, 5, 4, 0}) outline.push_back({c[i].x, ground.y, c[i].z});
-    DrawLines(renderer_, frame_, camera, outline, kTriggerLine);
+    AddLines(camera, outline, kTriggerLine);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Math.h"
 #include "platform/Rect.h"
 #include "platform/sdl/GroundCache.h"
+#include "platform/sdl/PaintList.h"
 #include "platform/sdl/ScreenSpace.h"
 #include "platform/sdl/TrianglePainter.h"
 
@@ -26,13 +27,14 @@ class DrawnFrame;
 // The 2.5D view of the world through its active camera: the sky and the ground
 // (`GroundPainter`, kept by `GroundCache`), the quest places as rings on it, then buildings,
 // blockers, props and figures as upright pictures from far to near. Figures face left or right by
-// their yaw and bob while their animator walks or runs.
+// their yaw and bob while their animator walks or runs. Each thing becomes a step of the
+// frame's `PaintList`, keyed by what it is drawn from.
 class WorldPainter {
  public:
   WorldPainter(SDL_Renderer* renderer, ArtLibrary& art)
       : renderer_(renderer), art_(&art), ground_(renderer, art), triangles_(renderer) {}
 
-  void Draw(const World& world, bool outlineTriggers, const Frame& frame = {});
+  void Draw(const World& world, PaintList& list, bool outlineTriggers, const Frame& frame = {});
   // Each frame drawn from now on is also written down there (null: no longer).
   void RecordInto(DrawnFrame* record) { record_ = record; }
   // A look that only writes down what is drawn leaves out the ground, its dearest part.
@@ -61,6 +63,10 @@ class WorldPainter {
   void RecordRing(const Camera& camera, std::string_view look, Vector3 center, float radius);
   void FillGroundEllipse(const Camera& camera, Vector3 centre, float across, float deep,
                          SDL_Color color);
+  void AddLines(const Camera& camera, const std::vector<Vector3>& points, SDL_Color color);
+  // Triangles as one step: shaded once through a scratch picture (a see-through fan), or drawn
+  // as they are.
+  void AddTriangles(std::vector<SDL_Vertex> vertices, std::vector<int> order, bool blendedOnce);
 
   SDL_Renderer* renderer_;
   ArtLibrary* art_;
@@ -68,6 +74,7 @@ class WorldPainter {
   TrianglePainter triangles_;
   Frame frame_;
   DrawnFrame* record_ = nullptr;
+  PaintList* list_ = nullptr;  // the frame being drawn
   bool leaveOutGround_ = false;
 };
 
