@@ -122,7 +122,7 @@ TEST_F(TownInterface, AHintSitsUnderAnOpenPanelAndShowsAboveIt) {
 
 // The panels a player reads, each opened as the game opens it, with the longest text it may
 // show. The apprentice and the shop's buttons show from quest 5 on.
-enum class Reading { Quest, Shop, Note, Journal, Apprentice, UnfinishedAdvert };
+enum class Reading { Quest, Shop, Note, Journal, Apprentice, UnfinishedAdvert, WorkPlace };
 
 GameObject& OpenPanel(Town& town, Reading which) {
   GameManager& gm = *GameManager::Instance;
@@ -167,6 +167,11 @@ GameObject& OpenPanel(Town& town, Reading which) {
       gm.adsPanel_Incomplete->SetActive(true);
       panel = gm.adsPanel_Incomplete.get();
       break;
+    case Reading::WorkPlace:
+      gm.goWork_UIBtn->SetActive(true);
+      panel = &town.world.FindObjectOfType<Gameplay_Capacity>(true)->gameObject();
+      panel->SetActive(true);
+      break;
   }
   town.Step();
   return *panel;
@@ -189,8 +194,10 @@ TEST(ReadingPanels, GrowWithTheTextSizeOnScreenWithTheirTextsWhole) {
   ASSERT_TRUE(session.ok()) << session.error();
   Log log;
   TextFit fit(log);
+  std::vector<Reading> panels(std::begin(kReadings), std::end(kReadings));
+  panels.push_back(Reading::WorkPlace);  // not a panel over the town, yet read there
   for (int size = 0; size < GameSettings::kTextSizes; ++size)
-    for (const Reading which : kReadings) {
+    for (const Reading which : panels) {
       const auto what = testing::Message()
                         << "panel " << static_cast<int>(which) << " at size " << size;
       Town town;
@@ -201,7 +208,7 @@ TEST(ReadingPanels, GrowWithTheTextSizeOnScreenWithTheirTextsWhole) {
       const RectTransform& rect = *panel.GetComponent<RectTransform>();
       const Rect r = rect.screenRect();
       EXPECT_NEAR(r.width, rect.sizeDelta.x * GameSettings::TextScale(size), 0.5f) << what;
-      EXPECT_NEAR(r.x + r.width / 2, rect.anchoredPosition.x, 0.5f) << what;
+      EXPECT_NEAR(r.x + r.width / 2, rect.screenAnchor().x, 0.5f) << what;
       ForEachElement(panel, [&](GameObject& element) {
         const Rect e = element.GetComponent<RectTransform>()->screenRect();
         EXPECT_TRUE(e.x >= 0 && e.y >= 0 && e.x + e.width <= kReferenceWidth &&

@@ -13,6 +13,7 @@
 #include "economy/ShopPart.h"
 #include "economy/ShowAdsPurchase.h"
 #include "flow/GameManager.h"
+#include "flow/TextZoom.h"
 #include "platform/AudioSource.h"
 #include "platform/BoxCollider.h"
 #include "platform/Image.h"
@@ -103,6 +104,9 @@ Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
   engine::GameObject& panel =
       StyledPanel(parts, "workPanel", {700, 210}, {-560, -230}, &gm.goWork_UIBtn->transform());
   engine::Transform* at = &panel.transform();
+  TextZoom& zoom = panel.AddComponent<TextZoom>();
+  zoom.origin = {-560, -230};
+  zoom.parts = {&panel};
   Gameplay_Capacity& capacity = panel.AddComponent<Gameplay_Capacity>();
   const int circles = static_cast<int>(parts.Number("workPlace", "circles", 5));
   for (int i = 0; i < circles; ++i) {

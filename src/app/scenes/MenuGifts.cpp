@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/Widgets.h"
+#include "flow/TextZoom.h"
 #include "gifts/FetchGifts.h"
 #include "gifts/GiftSection.h"
 #include "gifts/GiftsWindow.h"
@@ -104,6 +105,9 @@ Norvane::GiftsWindow& BuildWindow(const SceneParts& parts, engine::GameObject& h
   Norvane::GiftsWindow& window = holder.AddComponent<Norvane::GiftsWindow>();
   engine::GameObject& root =
       StyledPanel(parts, "giftsWindow", {900, 760}, {960, 540}, nullptr, "ui/paper");
+  TextZoom& zoom = root.AddComponent<TextZoom>();
+  zoom.origin = {960, 540};
+  zoom.parts = {&root};
   engine::Transform* at = &root.transform();
   window.root = &root;
   window.downloadingIndicator =
