@@ -62,7 +62,9 @@ set(TOWN_WEB_CONTENT ${CMAKE_SOURCE_DIR}/content CACHE PATH "The content folder 
 set(FONTS /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
           /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf)
 file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${TOWN_WEB_CONTENT}/*)
-set(PAGE_FILES ${WEB_DIR}/page/shell.html ${WEB_DIR}/page/pre.js ${WEB_DIR}/page/library_funcs.json)
+set(PAGE_FILES ${WEB_DIR}/page/shell.html ${WEB_DIR}/page/pre.js ${WEB_DIR}/page/library_funcs.json
+               ${WEB_DIR}/page/icon.svg ${WEB_DIR}/page/manifest.json ${WEB_DIR}/page/sw.js.in
+               ${WEB_DIR}/page/finish.cmake)
 add_executable(town src/app/WebMain.cpp)
 add_dependencies(town voices)
 target_link_libraries(town PRIVATE game frontend)
@@ -84,6 +86,8 @@ target_link_options(town PRIVATE
   -sFETCH=1 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sMINIFY_HTML=0 -sENVIRONMENT=web)
 # The page's other files, the service worker's list, and the compressed copies served.
+find_program(RSVG rsvg-convert REQUIRED)
 add_custom_command(TARGET town POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DSITE=${SITE_DIR} -DPAGE=${WEB_DIR}/page -P ${WEB_DIR}/page/finish.cmake
+  COMMAND ${CMAKE_COMMAND} -DSITE=${SITE_DIR} -DPAGE=${WEB_DIR}/page -DRSVG=${RSVG}
+          -P ${WEB_DIR}/page/finish.cmake
   VERBATIM)

@@ -13,7 +13,7 @@ packages=(cmake ninja-build ccache g++ clang-14 libclang-rt-14-dev pkg-config
 mode=${1:-release}
 # The web page's compiler, the browser, and what builds its libraries from Debian's sources.
 if [[ "$mode" == web ]]; then
-  packages+=(emscripten chromium nodejs dpkg-dev tcl make gzip)
+  packages+=(emscripten chromium nodejs dpkg-dev tcl make gzip librsvg2-bin)
 fi
 
 missing=()

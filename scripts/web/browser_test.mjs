@@ -1,7 +1,8 @@
 // The web build in headless Chromium, as a player meets it: the first frame (against the
 // desktop's picture of the same scene), touches, full screen, a gift code that pays once, the
 // network's failures in the desktop's words, the autoplay for a few quests, a hidden page that
-// saves, a reload that goes on from the saved quest, and a start without the network.
+// saves, a reload that goes on from the saved quest, a start without the network, and the
+// loading bar over the whole download.
 // Usage: node --experimental-websocket browser_test.mjs PAGE_URL GIFT_URL REFERENCE_PNG OUT_DIR
 import {readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -11,15 +12,17 @@ import {comparePictures, decodePng} from './png.mjs';
 const [pageUrl, giftUrl, referencePng, outDir] = process.argv.slice(2);
 const kGiftService = 'https://gifts.town.invalid/redeem';
 // Points of the 1920x1080 screen (y down): the menu's gift button where the menu's content
-// puts it (y up), the phone's keys, its dial and reset buttons, the gift card's buttons.
+// puts it (y up), and the phone's and the gift window's buttons, which the desktop's tests
+// check against the game's own layout.
 const kMenu = JSON.parse(readFileSync(new URL('../../content/scenes/menu.json', import.meta.url)));
 const kGiftButton = [kMenu.objects.giftButton.position[0], 1080 - kMenu.objects.giftButton.position[1]];
-const kKeys = {'1': [785, 290], '4': [785, 421], '0': [959, 680], '2': [959, 290],
-  '*': [785, 680], '#': [1134, 680]};
-const kDial = [959, 818];
-const kReset = [1134, 818];
-const kCloseGifts = [1279, 219];
-const kCollect = [959, 778];
+const kPoints = JSON.parse(readFileSync(new URL('gift_points.json', import.meta.url)));
+const kKeys = Object.fromEntries(Object.entries(kPoints.phone)
+  .filter(([name]) => name.startsWith('key')).map(([name, at]) => [name.slice(3), at]));
+const kDial = kPoints.phone.phoneDial;
+const kReset = kPoints.phone.phoneReset;
+const kCloseGifts = kPoints.window.giftsClose;
+const kCollect = kPoints.card.giftCollect;
 // A person sees no difference below these: the stars twinkle, the fonts' edges are smoothed
 // by another renderer.
 const kMeanDifference = 6;
@@ -166,6 +169,30 @@ async function startsOffline(page) {
   check(true, 'the page starts again without the network');
 }
 
+// One bar covers the whole download: with the content held back, it stands at the wasm's
+// share, more than nothing and far from full.
+async function loadingBarCoversTheWasm(browser) {
+  const page = await browser.newPage({fresh: true});
+  await page.send('Fetch.enable', {patterns: [{urlPattern: '*/index.data*'}]});
+  let held = null;
+  page.on('Fetch.requestPaused', ({requestId}) => { held = requestId; });
+  await page.navigate(pageUrl);
+  const bar = () => page.evaluate(
+    "parseFloat(document.getElementById('fill')?.style.width || '0')");
+  let width = 0;
+  for (let still = 0, tries = 0; still < 5 && tries < 300; ++tries) {
+    await sleep(200);
+    const now = await bar();
+    still = held && now > 0 && now === width ? still + 1 : 0;
+    width = now;
+  }
+  check(held && width > 0 && width < 50,
+    `the loading bar shows the wasm's download while the content waits (${width} %)`);
+  if (held) await page.send('Fetch.continueRequest', {requestId: held});
+  await firstFrame(page, 'the content let through');
+  await page.closeContext();
+}
+
 const browser = await launch();
 try {
   const page = await browser.newPage();
@@ -179,6 +206,7 @@ try {
   await failuresReadAsOnTheDesktop(page);
   await autoplayGoesOnAfterReload(page);
   await startsOffline(page);
+  await loadingBarCoversTheWasm(browser);
 } catch (error) {
   check(false, error.message);
 } finally {

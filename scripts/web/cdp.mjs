@@ -84,10 +84,14 @@ class Connection {
     return new Promise((resolve, reject) => this.pending.set(id, {resolve, reject, method}));
   }
 
-  async newPage() {
-    const {targetId} = await this.send('Target.createTarget', {url: 'about:blank'});
+  // A fresh page shares no cache, storage or service worker with the others; closeContext()
+  // ends it.
+  async newPage({fresh = false} = {}) {
+    const {browserContextId} = fresh ? await this.send('Target.createBrowserContext') : {};
+    const {targetId} = await this.send('Target.createTarget', {url: 'about:blank', browserContextId});
     const {sessionId} = await this.send('Target.attachToTarget', {targetId, flatten: true});
     const page = new Page(this, sessionId);
+    if (fresh) page.closeContext = () => this.send('Target.disposeBrowserContext', {browserContextId});
     await page.send('Runtime.enable');
     await page.send('Page.enable');
     return page;

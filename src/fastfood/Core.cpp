@@ -1,6 +1,7 @@
 #include "fastfood/Core.h"
 
 #include <string>
+#include <utility>
 
 #include "economy/CoinManager.h"
 #include "fastfood/Cashier.h"
@@ -8,11 +9,14 @@
 #include "fastfood/RoundToEven.h"
 #include "fastfood/UI_MenuButton.h"
 #include "fastfood/UI_MenuCategory.h"
+#include "fastfood/UI_MenuItem.h"
+#include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
 #include "platform/PersianDigits.h"
+#include "platform/RtlText.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 
@@ -47,6 +51,7 @@ void Core::Start() {
   timer = m_gameTime;
   RefrehsCoin();
   RefrehsTimer();
+  RefreshServed();
   SetShown(m_pausePage, false);
   SetShown(m_gameOverPage, false);
   if (fadeImage) fadeImage->gameObject().SetActive(false);
@@ -91,6 +96,10 @@ void Core::OnCustmerFull() {
 void Core::OnDoneCheck(int32_t amount) {
   coin = engine::AddSaturated(coin, amount);
   RefrehsCoin();
+  servedOrders = engine::AddSaturated(servedOrders, 1);
+  servedItems = engine::AddSaturated(servedItems, itemsOnCounter_);
+  itemsOnCounter_ = 0;
+  RefreshServed();
   Play(_cashierSfx);
   if (m_cashier) m_cashier->SetActivity(false);
   if (Customers::Instance) Customers::Instance->DoneCheck();
@@ -103,11 +112,23 @@ void Core::Menu_OnClickItem(const Category&, const Item& item) {
   if (!customers->GetCurrent()->IsOkItem(item)) {
     Play(_wrongItemSfx);
     customers->WrongItem();
+    MarkWrongEntry(item);
     return;
   }
   Play(_itemSfx);
+  ++itemsOnCounter_;
   customers->DoneItem(item);
   if (m_cashier) m_cashier->Add(item.Price);
+}
+
+void Core::MarkWrongEntry(const Item& item) {
+  for (const CategoryBase& c : Categories) {
+    if (!c.Menu) continue;
+    for (const engine::Ref<UI_MenuItem>& entry : c.Menu->m_items)
+      if (entry && entry->m_item == &item && entry->m_animator &&
+          entry->gameObject().activeInHierarchy())
+        entry->m_animator->SetTrigger("Error");
+  }
 }
 
 // The selected tab is the one that cannot be pressed.
@@ -129,6 +150,16 @@ void Core::RefrehsCoin() {
 
 void Core::RefrehsTimer() {
   if (m_timerText) m_timerText->SetText(engine::PersianNumber(RoundToEven(timer)));
+}
+
+void Core::RefreshServed() {
+  if (!m_servedText) return;
+  std::string shown = servedFormat;
+  for (const auto& [key, count] :
+       {std::pair{std::string_view("{orders}"), servedOrders}, {"{items}", servedItems}})
+    if (const std::size_t at = shown.find(key); at != std::string::npos)
+      shown.replace(at, key.size(), engine::PersianNumber(count));
+  m_servedText->SetText(std::move(shown));
 }
 
 engine::Sequence Core::Tutorial() {

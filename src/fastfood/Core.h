@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace engine {
 class AudioSource;
 class Image;
+class RtlText;
 class Text;
 }  // namespace engine
 
@@ -42,6 +44,12 @@ class Core : public engine::Component {
   engine::Ref<engine::AudioSource> _itemSfx, _wrongItemSfx, _cashierSfx;
   engine::Ref<engine::Image> fadeImage;
   float fadeDuration = 1;
+  // What the day has served, for its summary: banked orders and their items. The text's
+  // "{orders}" and "{items}" take the counts.
+  int32_t servedOrders = 0;
+  int32_t servedItems = 0;
+  engine::Ref<engine::RtlText> m_servedText;
+  std::string servedFormat;
 
   const Item& GetRandom();
   void OnNewCustomer();
@@ -78,8 +86,12 @@ class Core : public engine::Component {
   engine::Sequence FadeTo(std::string_view scene);
   static void Play(const engine::Ref<engine::AudioSource>& source);
   static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
+  void RefreshServed();
+  // The entry the player just tapped, on the page that shows: it shakes and is marked wrong.
+  void MarkWrongEntry(const Item& item);
 
   int backgroundSubscription_ = 0;
+  int32_t itemsOnCounter_ = 0;  // served into the check that waits at the till
 };
 
 }  // namespace FastFood

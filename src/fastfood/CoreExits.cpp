@@ -28,12 +28,15 @@ void Core::MakeTimeSceleOne() {
   world().SetTimeScale(1);
 }
 
-// Leaving early pays what the day has taken so far, once.
+// Ending early closes the day as the clock would: the takings so far are paid, once, and the
+// day's summary waits for its own way back to town.
 void Core::OnExitClick() {
   world().SetTimeScale(1);
+  SetShown(m_pausePage, false);
   if (!isOver) {
     isOver = true;
     ShowGameOver();
+    return;
   }
   FadeAndReloadGameplayScene();
 }

@@ -5,6 +5,7 @@
 #include "platform/Event.h"
 
 namespace engine {
+class Animator;
 class Image;
 class RtlText;
 class Text;
@@ -22,6 +23,7 @@ class UI_MenuItem : public engine::Component {
   engine::Ref<engine::RtlText> m_titleText;
   engine::Ref<engine::Text> m_priceText;
   engine::Ref<engine::Transform> m_transform;  // not used
+  engine::Ref<engine::Animator> m_animator;    // "Error" when a tap served the wrong item
   const Item* m_item = nullptr;
 
   void Active(const Item& item);

@@ -13,7 +13,7 @@ namespace FastFood {
 namespace {
 
 constexpr float kHop = 16;
-constexpr float kShake = 18;
+constexpr float kShake = 26;
 
 float EaseOut(float t) {
   return 1 - (1 - t) * (1 - t);
@@ -24,6 +24,7 @@ float EaseOut(float t) {
 void UI_Motion::Awake() {
   rect_ = GetComponent<engine::RectTransform>();
   if (rect_) home_ = rect_->anchoredPosition;
+  if (errorMark) errorMark->SetActive(false);
 }
 
 void UI_Motion::OnEnable() {
@@ -35,6 +36,7 @@ void UI_Motion::OnEnable() {
 void UI_Motion::Begin(Move move) {
   move_ = move;
   t_ = 0;
+  if (errorMark) errorMark->SetActive(move == Move::Shake);
   if (rect_) rect_->anchoredPosition = home_ + Offset();
 }
 
@@ -51,9 +53,10 @@ void UI_Motion::Update() {
     if (Take("Dance")) Begin(Move::Hop);
   }
   if (move_ == Move::None || !rect_) return;
-  t_ = std::min(1.f, t_ + world().deltaTime() / kSeconds);
+  const float seconds = move_ == Move::Shake ? kErrorSeconds : kSeconds;
+  t_ = std::min(1.f, t_ + world().deltaTime() / seconds);
   rect_->anchoredPosition = home_ + Offset();
-  if (t_ >= 1 && move_ != Move::Exit) move_ = Move::None;
+  if (t_ >= 1 && move_ != Move::Exit) Begin(Move::None);
 }
 
 engine::Vector2 UI_Motion::Offset() const {

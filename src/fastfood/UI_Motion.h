@@ -11,15 +11,18 @@ class RectTransform;
 namespace FastFood {
 
 // Plays the shop's animator triggers on an interface element: "Dance" hops it, "Error" shakes
-// it, "Exit" sends it off by `exitOffset` and keeps it there; each time it is shown it comes
-// in from `entryOffset`. Runs on game time, so it stands still while the day is paused.
+// it and shows `errorMark` while it shakes, "Exit" sends it off by `exitOffset` and keeps it
+// there; each time it is shown it comes in from `entryOffset`. Runs on game time, so it stands
+// still while the day is paused.
 class UI_Motion : public engine::Component {
  public:
   static constexpr float kSeconds = 0.35f;
+  static constexpr float kErrorSeconds = 0.6f;  // long enough to read the mark
 
   engine::Ref<engine::Animator> animator;
   engine::Vector2 entryOffset;
   engine::Vector2 exitOffset;
+  engine::Ref<engine::GameObject> errorMark;
 
  protected:
   void Awake() override;

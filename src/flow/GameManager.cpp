@@ -171,11 +171,15 @@ void GameManager::LoadMenu_Pause() {
   world().LoadScene(scenes::kMenu);
 }
 
+// Going to work completes the quest that sends the player there, and no other: the post's
+// button shows from the grocer's quests on, and a visit made then must neither skip a quest
+// nor use up the departure that quest 4 waits for. A game saved with the departure already
+// used before quest 4 would be stuck there, so at quest 4 the flag does not hold it back.
 void GameManager::FadeAndReloadMarketScene() {
   engine::Store& store = world().store();
-  if (store.GetInt("MarketLoadedBefore", 0) == 0 && New_QuestManager::Instance) {
-    New_QuestManager* quests = New_QuestManager::Instance;
-    quests->SetCurrentQuestIndex(engine::AddSaturated(quests->currentQuestIndex(), 1));
+  if (New_QuestManager* quests = New_QuestManager::Instance;
+      quests && quests->currentQuestIndex() == kMarketQuestIndex) {
+    quests->SetCurrentQuestIndex(kMarketQuestIndex + 1);
     store.SetInt("MarketLoadedBefore", 1);
     store.Flush();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/AudioClip.h"
@@ -23,6 +24,8 @@ class GameManager : public engine::Component {
 
   static constexpr double kMenuDelaySeconds = 6;
   static constexpr double kMarketDelaySeconds = 3;
+  // The quest that going to work at the market completes.
+  static constexpr int32_t kMarketQuestIndex = 4;
 
   engine::Ref<ShopPart> shopPanel;
   engine::Ref<PlayerMovement> player;

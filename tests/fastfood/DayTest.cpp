@@ -5,6 +5,7 @@
 
 #include "fastfood/Cashier.h"
 #include "fastfood/Core.h"
+#include "fastfood/Customers.h"
 #include "fastfood/Market.h"
 #include "fastfood/UI_MenuButton.h"
 #include "fastfood/UI_MenuCategory.h"
@@ -12,6 +13,7 @@
 #include "flow/GameManager.h"
 #include "flow/SceneNames.h"
 #include "platform/PersianDigits.h"
+#include "platform/RtlText.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ int32_t OnDisk(const Market& m, const std::string& key) {
   const auto& values = m.store.disk()->values;
   const auto it = values.find(key);
   return it == values.end() ? -1 : std::get<int32_t>(it->second);
+}
+
+std::string Served(const Market& m) {
+  return m.world.Find("servedText")->GetComponent<engine::RtlText>()->text;
 }
 
 TEST(MarketDay, BanksOnlyPaidChecksAndPaysThemOnceWhenTimeRunsOut) {
@@ -41,6 +47,7 @@ TEST(MarketDay, BanksOnlyPaidChecksAndPaysThemOnceWhenTimeRunsOut) {
   EXPECT_TRUE(m.Showing("m_gameOverPage"));
   EXPECT_EQ(m.Shown("m_timerText"), "۰");
   EXPECT_EQ(m.Shown("m_endCoinText"), engine::PersianNumber(banked));
+  EXPECT_EQ(Served(m).substr(0, Served(m).find(' ')), "۱") << "only the banked order";
   EXPECT_EQ(m.Shown("balanceText"), engine::PersianNumber(Market::kCoins + banked));
   EXPECT_EQ(OnDisk(m, "Coins"), Market::kCoins + banked);
   EXPECT_EQ(m.LogCount("market Coin = "), 1);
@@ -78,24 +85,34 @@ TEST(MarketDay, AnEmptyDayPaysNothingButStillFlushes) {
   EXPECT_EQ(OnDisk(m, "Coins"), Market::kCoins);
 }
 
-TEST(MarketDay, LeavingEarlyPaysOnceAndTheTimerEndingUnderTheFadePaysNothingMore) {
+// Ending the day early closes it as the clock would: the summary shows what the day took and
+// served and waits for the player, the clock running out under it pays nothing more, and its
+// button goes back to town.
+TEST(MarketDay, EndingEarlyShowsTheDaysSummaryAndPaysOnce) {
   Market m;
   m.SetVisited();
   m.OpenMarket();
+  m.RunFor(1.05);
+  const int items = static_cast<int>(m.customers().current->Items.size());
   const int banked = m.ServeOrder();
   m.TapOn("doneButton");
-  m.core().timer = 0.5f;  // runs out during the fade
+  m.core().timer = 0.5f;
   m.TapOn("pauseButton");
   EXPECT_EQ(m.world.timeScale(), 0);
   m.TapOn("exitButton");
   EXPECT_EQ(m.world.timeScale(), 1);
-  EXPECT_EQ(m.store.GetInt("Coins"), Market::kCoins + banked);
-  EXPECT_TRUE(m.Showing("fadeImage"));
-  m.TapOn("exitButton");  // under the fade now
-  m.RunFor(0.8);
+  EXPECT_FALSE(m.Showing("m_pausePage"));
+  EXPECT_TRUE(m.Showing("m_gameOverPage"));
+  EXPECT_EQ(m.Shown("m_endCoinText"), engine::PersianNumber(banked));
+  EXPECT_EQ(Served(m), "۱ مشتری، " + engine::PersianNumber(items) + " قلم");
+  EXPECT_EQ(OnDisk(m, "Coins"), Market::kCoins + banked);
+
+  m.RunFor(3);
   EXPECT_EQ(m.world.activeScene()->name(), scenes::kMarket);
+  EXPECT_TRUE(m.Showing("m_gameOverPage"));
   EXPECT_EQ(m.LogCount("market Coin = "), 1);
-  m.RunFor(0.3);
+  m.TapOn("backToTownButton");
+  m.RunFor(1.1);
   EXPECT_EQ(m.world.activeScene()->name(), scenes::kGameplay);
   EXPECT_EQ(m.LogCount("market Coin = "), 1);
   EXPECT_EQ(OnDisk(m, "Coins"), Market::kCoins + banked);
@@ -157,25 +174,36 @@ TEST(MarketDay, GoingBackFromTheEndOfTheDayPaysNoMore) {
   EXPECT_EQ(m.LogCount("market Coin = "), 1);
 }
 
-// The first departure completes the quest that sends the player to work; the day's exit
-// brings the player back, and later departures leave the index alone.
-TEST(MarketDay, OnlyTheFirstDepartureToWorkAdvancesTheQuest) {
-  Market m;
-  m.SetVisited();
-  m.OpenTownAt(3);
-  m.Step();
-  for (int visit = 0; visit < 2; ++visit) {
-    SCOPED_TRACE(visit);
+// Going to work completes the quest that sends the player there, once: a visit made earlier
+// (the post's button shows at the grocer's quests) neither skips the quest in play nor uses
+// up the departure, and a game saved with it used up too early still completes quest 4.
+TEST(MarketDay, OnlyTheDepartureAtTheMarketQuestAdvancesIt) {
+  struct Case {
+    int index;
+    int usedBefore;  // "MarketLoadedBefore" as saved
+    int after;       // the index once back in town
+  };
+  for (const Case& c :
+       {Case{2, 0, 2}, Case{3, 0, 3}, Case{4, 0, 5}, Case{4, 1, 5}, Case{5, 1, 5}, Case{6, 0, 6}}) {
+    SCOPED_TRACE(testing::Message() << "quest " << c.index << ", used " << c.usedBefore);
+    Market m;
+    m.SetVisited();
+    m.store.SetInt("MarketLoadedBefore", c.usedBefore);
+    m.OpenTownAt(c.index);
+    m.Step();
     GameManager::Instance->FadeAndReloadMarketScene();
-    EXPECT_EQ(m.questIndex(), 4);
     m.RunFor(GameManager::kMarketDelaySeconds + 0.05);
     ASSERT_EQ(m.world.activeScene()->name(), scenes::kMarket);
+    if (c.after > c.index) {
+      EXPECT_EQ(OnDisk(m, "currentQuestIndex"), c.after) << "flushed";
+    }
     m.TapOn("pauseButton");
     m.TapOn("exitButton");
+    m.TapOn("backToTownButton");
     m.RunFor(1.1);
     ASSERT_EQ(m.world.activeScene()->name(), scenes::kGameplay);
-    EXPECT_EQ(m.questIndex(), 4);
-    EXPECT_EQ(m.store.GetInt("MarketLoadedBefore"), 1);
+    EXPECT_EQ(m.questIndex(), c.after);
+    EXPECT_EQ(m.store.GetInt("MarketLoadedBefore"), c.after > c.index ? 1 : c.usedBefore);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "fastfood/Cashier.h"
@@ -7,6 +8,9 @@
 #include "fastfood/CustomerVoice.h"
 #include "fastfood/Customers.h"
 #include "fastfood/Market.h"
+#include "fastfood/UI_MenuCategory.h"
+#include "fastfood/UI_MenuItem.h"
+#include "fastfood/UI_Motion.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -14,6 +18,18 @@
 #include "platform/Slider.h"
 
 namespace {
+
+engine::Vector2 At(const engine::GameObject& element) {
+  return element.GetComponent<engine::RectTransform>()->anchoredPosition;
+}
+
+// The entry of `item` on its category's page, shown or not.
+const FastFood::UI_MenuItem& EntryOf(const Market& m, const FastFood::Item& item) {
+  for (const FastFood::CategoryBase& c : m.core().Categories)
+    for (std::size_t i = 0; i < c.Category->m_items.size(); ++i)
+      if (&c.Category->m_items[i] == &item) return *c.Menu->m_items[i];
+  throw std::logic_error("no entry for " + item.Name);
+}
 
 int ShownFigures(const FastFood::Customers& c) {
   int shown = 0;
@@ -94,6 +110,30 @@ TEST(MarketOrders, AWrongItemOnlyPlaysTheErrorAndItsSound) {
   EXPECT_FALSE(m.core()._itemSfx->isPlaying());
 }
 
+// The card the finger is on tells a wrong item at once: it shakes under a red cross while
+// the wrong sound plays, both gone with the shake; a right item is never marked.
+TEST(MarketOrders, AWrongItemIsMarkedOnItsCard) {
+  Market m;
+  m.SetVisited();
+  m.OpenMarket();
+  m.RunFor(1.05);
+  const FastFood::Item& wanted = *m.Wanted();
+  const FastFood::Item& wrong = m.OtherThan(wanted);
+  const FastFood::UI_MenuItem& card = EntryOf(m, wrong);
+  const std::string cross = card.gameObject().name + "_wrong";
+  const engine::Vector2 home = At(card.gameObject());
+  m.Serve(wrong);
+  EXPECT_TRUE(m.Showing(cross));
+  EXPECT_TRUE(m.core()._wrongItemSfx->isPlaying());
+  EXPECT_NE(At(card.gameObject()), home) << "shaking";
+  m.RunFor(FastFood::UI_Motion::kErrorSeconds);
+  EXPECT_FALSE(m.Showing(cross));
+  EXPECT_EQ(At(card.gameObject()), home);
+
+  m.Serve(wanted);
+  EXPECT_FALSE(m.Showing(EntryOf(m, wanted).gameObject().name + "_wrong"));
+}
+
 // Once the order is complete nothing is pending until the next customer orders, and no sound
 // plays; the new order can be served from the moment it exists, before the board shows it.
 TEST(MarketOrders, TapsWithNothingPendingAreIgnored) {
@@ -125,10 +165,6 @@ TEST(MarketOrders, TapsWithNothingPendingAreIgnored) {
 
 namespace {
 
-engine::Vector2 At(const engine::GameObject& element) {
-  return element.GetComponent<engine::RectTransform>()->anchoredPosition;
-}
-
 // The board drops in with the order, shakes at a wrong item and is pulled up once the order is
 // complete; the customer walks in and, once paid, walks off.
 TEST(MarketOrders, TheBoardAndTheCustomerMoveWithTheirTriggers) {
@@ -148,7 +184,7 @@ TEST(MarketOrders, TheBoardAndTheCustomerMoveWithTheirTriggers) {
 
   m.Serve(m.OtherThan(*m.Wanted()));
   EXPECT_NE(At(board).x, boardHome.x);
-  m.RunFor(0.4);
+  m.RunFor(FastFood::UI_Motion::kErrorSeconds + 0.05);
   EXPECT_EQ(At(board), boardHome);
 
   while (const FastFood::Item* item = m.Wanted()) m.Serve(*item);

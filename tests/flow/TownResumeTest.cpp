@@ -57,21 +57,20 @@ TEST(TownResume, SecondQuestSetUpLeavesTheAvatarWhereItIs) {
   EXPECT_EQ(gm.player->transform().position(), moved);
 }
 
-TEST(TownResume, MarketDepartureRaisesTheIndexOnlyTheFirstTime) {
+// The departure covers the town and opens the market after its wait; at the market's quest
+// it completes that quest.
+TEST(TownResume, MarketDepartureCoversTheTownAndCompletesTheMarketQuest) {
   Town town;
-  town.OpenTownAt(3);
+  town.OpenTownAt(GameManager::kMarketQuestIndex);
   town.Step();
   GameManager::Instance->FadeAndReloadMarketScene();
-  EXPECT_EQ(town.questIndex(), 4);
+  EXPECT_EQ(town.questIndex(), GameManager::kMarketQuestIndex + 1);
   EXPECT_EQ(town.store.GetInt("MarketLoadedBefore"), 1);
   EXPECT_TRUE(GameManager::Instance->blackPage->activeSelf());
-  town.RunFor(3.05);
+  town.RunFor(GameManager::kMarketDelaySeconds - 0.1);
+  EXPECT_EQ(town.world.activeScene()->name(), "Gameplay");
+  town.RunFor(0.15);
   ASSERT_EQ(town.world.activeScene()->name(), "Market");
-  town.OpenTownAt(4);
-  town.Step();
-  GameManager::Instance->FadeAndReloadMarketScene();
-  EXPECT_EQ(town.questIndex(), 4);
-  EXPECT_EQ(town.store.GetInt("MarketLoadedBefore"), 1);
 }
 
 TEST(TownResume, PauseFreezesTheMenuWaitAndLeavingResetsTheScale) {

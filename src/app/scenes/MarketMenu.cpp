@@ -7,6 +7,8 @@
 #include "fastfood/UI_MenuButton.h"
 #include "fastfood/UI_MenuCategory.h"
 #include "fastfood/UI_MenuItem.h"
+#include "fastfood/UI_Motion.h"
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/RtlText.h"
@@ -50,6 +52,12 @@ FastFood::UI_MenuItem& BuildEntry(const SceneParts& parts, const std::string& na
   price.fontSize = 40;
   entry.m_priceText = &price;
   OnClick(card.AddComponent<engine::Button>(), entry, &FastFood::UI_MenuItem::OnClick);
+  // A wrong item shakes its card under a red cross.
+  entry.m_animator = &card.AddComponent<engine::Animator>();
+  auto& motion = card.AddComponent<FastFood::UI_Motion>();
+  motion.animator = entry.m_animator;
+  motion.errorMark = &parts.Widget(name + "_wrong", {110, 110}, {115, 0}, root);
+  motion.errorMark->AddComponent<engine::Image>().sprite = "fastfood/wrong";
   return entry;
 }
 

@@ -68,14 +68,17 @@ void BuildTutorialPage(const SceneParts& parts, FastFood::Core& core) {
 void BuildGameOverPage(const SceneParts& parts, FastFood::Core& core, CoinManager& coins) {
   engine::GameObject& page = CoverPage(parts, "m_gameOverPage", kDim);
   engine::Transform* card = Card(parts, "gameOverCard", {900, 760}, page);
-  Caption(parts, "gameOverTitle", {760, 110}, {0, 275}, card, 64);
-  Caption(parts, "takingsLabel", {360, 90}, {170, 150}, card, 44);
-  core.m_endCoinText = &Number(parts, "m_endCoinText", {300, 100}, {-170, 150}, card);
-  Caption(parts, "balanceLabel", {360, 90}, {170, 40}, card, 44);
-  coins._coinText = &Number(parts, "balanceText", {300, 100}, {-170, 40}, card);
-  OnClick(LabelledButton(parts, "backToTownButton", {600, 130}, {0, -105}, card), core,
+  Caption(parts, "gameOverTitle", {760, 110}, {0, 280}, card, 64);
+  Caption(parts, "servedLabel", {360, 90}, {170, 175}, card, 44);
+  core.m_servedText = &Caption(parts, "servedText", {360, 90}, {-170, 175}, card, 44);
+  core.servedFormat = parts.Label("servedText");
+  Caption(parts, "takingsLabel", {360, 90}, {170, 80}, card, 44);
+  core.m_endCoinText = &Number(parts, "m_endCoinText", {300, 100}, {-170, 80}, card);
+  Caption(parts, "balanceLabel", {360, 90}, {170, -15}, card, 44);
+  coins._coinText = &Number(parts, "balanceText", {300, 100}, {-170, -15}, card);
+  OnClick(LabelledButton(parts, "backToTownButton", {600, 120}, {0, -145}, card), core,
           &FastFood::Core::GoCity);
-  OnClick(LabelledButton(parts, "anotherDayButton", {600, 130}, {0, -250}, card), core,
+  OnClick(LabelledButton(parts, "anotherDayButton", {600, 120}, {0, -280}, card), core,
           &FastFood::Core::OnRestart);
   core.m_gameOverPage = &page;
 }

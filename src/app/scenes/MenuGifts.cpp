@@ -1,6 +1,7 @@
 #include "app/scenes/MenuGifts.h"
 
 #include <string>
+#include <string_view>
 
 #include "app/scenes/Widgets.h"
 #include "flow/TextZoom.h"
@@ -27,6 +28,13 @@ engine::RtlText& Label(const SceneParts& parts, std::string_view name, engine::V
   text.color = kInk;
   text.fontSize = fontSize;
   return text;
+}
+
+// Takes the presses that the panel's own buttons, made after it, do not: none reaches the
+// buttons beneath the panel.
+void Shield(const SceneParts& parts, std::string_view name, engine::Vector2 size,
+            engine::Transform* panel) {
+  parts.Widget(name, size, {0, 0}, panel).AddComponent<engine::Button>();
 }
 
 void BuildDialPad(const SceneParts& parts, Norvane::Phone& phone, engine::Transform* body) {
@@ -63,6 +71,7 @@ Norvane::Phone& BuildPhone(const SceneParts& parts, engine::GameObject& holder) 
   Norvane::Phone& phone = holder.AddComponent<Norvane::Phone>();
   engine::GameObject& body = StyledPanel(parts, "phone", {620, 1000}, {960, 540});
   phone.root = &body;
+  Shield(parts, "phoneShield", {620, 1000}, &body.transform());
   engine::GameObject& screen =
       StyledPanel(parts, "phoneScreen", {510, 120}, {0, 400}, &body.transform(), "ui/hint");
   // The dialled code itself is kept out of sight; the player reads it in Persian digits.
@@ -110,6 +119,7 @@ Norvane::GiftsWindow& BuildWindow(const SceneParts& parts, engine::GameObject& h
   zoom.parts = {&root};
   engine::Transform* at = &root.transform();
   window.root = &root;
+  Shield(parts, "giftsWindowShield", {900, 760}, at);
   window.downloadingIndicator =
       &Label(parts, "giftsDownloading", {800, 100}, {0, 40}, at).gameObject();
   window.noGiftsNotice = &Label(parts, "giftsNone", {800, 100}, {0, 40}, at).gameObject();
