@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "economy/Gameplay_Capacity.h"
 #include "economy/ShopPart.h"
 #include "flow/GameManager.h"
 #include "flow/GameSettings.h"
