@@ -1,5 +1,6 @@
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
+#include "content/TextBox.h"
 #include "flow/TextZoom.h"
 #include "notes/Journal.h"
 #include "notes/Note.h"
@@ -24,7 +25,9 @@ void BuildNotePanel(const SceneParts& parts, NotesManager& notes, engine::Transf
   notes.interactButton = &interact.gameObject();
   engine::GameObject& panel = ReadingPanel(parts, "notePanel", {1100, 700}, {960, 540}, "ui/paper");
   engine::Transform* root = &panel.transform();
-  notes.noteTextUI = &InkText(parts, "noteTextUI", {900, 420}, {0, 60}, root);
+  const content::TextBox& box = content::kNoteTextBox;
+  notes.noteTextUI = &InkText(parts, "noteTextUI", {box.width, box.height}, {0, 60}, root);
+  notes.noteTextUI->fontSize = box.fontSize;
   OnClick(LabelledButton(parts, "closeNotePanel", {320, 110}, {0, -250}, root), notes,
           &NotesManager::OnCloseNotePanel);
   notes.notePanel = &panel;
