@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "characters/PlayerMovement.h"
 #include "economy/Gameplay_Capacity.h"
 #include "economy/ShopPart.h"
 #include "flow/GameManager.h"
@@ -17,6 +18,7 @@
 #include "platform/RectTransform.h"
 #include "platform/RtlText.h"
 #include "platform/Transform.h"
+#include "platform/sdl/DrawnFrame.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/OffscreenView.h"
 #include "platform/sdl/PointerRouter.h"
@@ -290,6 +292,29 @@ TEST_F(TownInterface, TheShopsOpenPageHasATabUnlikeTheOther) {
   EXPECT_GT(apart(apprentice), 60) << "the apprentice page's tab looks like the other";
   EXPECT_GT(Differing(coins, apprentice, Region(shop.coinsTab->gameObject())), 0)
       << "the earning page's tab does not change when the other page opens";
+}
+
+// The work place's arrow lies by the avatar's feet, never over them, whichever way it points:
+// a player tells whether he stands on a ring by where his feet are drawn.
+TEST_F(TownInterface, TheWorkArrowLeavesTheFeetInSight) {
+  Open(5);
+  GameObject* post = town.world.Find("workPost");
+  ASSERT_NE(post, nullptr);
+  Transform& avatar = GameManager::Instance->player->transform();
+  for (const Vector3 off : {Vector3{5, 0, 0}, Vector3{-5, 0, 0}, Vector3{0, 0, -6},
+                            Vector3{4, 0, -4}, Vector3{-4, 0, -4}}) {
+    avatar.SetPosition(post->transform().position() + off);
+    town.RunFor(1.5);
+    DrawnFrame record;
+    view->Look(record);
+    const DrawnThing *feet = nullptr, *arrow = nullptr;
+    for (const DrawnThing& thing : record.things()) {
+      if (thing.picture == "characters/rahim") feet = &thing;
+      if (thing.picture == "economy/work_arrow") arrow = &thing;
+    }
+    ASSERT_TRUE(feet && arrow) << "at (" << off.x << ", " << off.z << ") from the post";
+    EXPECT_FALSE(arrow->box.Contains(feet->at)) << "at (" << off.x << ", " << off.z << ")";
+  }
 }
 
 }  // namespace
