@@ -236,7 +236,7 @@ TEST(HostileContent, ALineThatDoesNotShowWholeAtSomeTextSizeIsAWarning) {
           "3)",
           "quests.json:21:23: warning: /1/questInfoPanel: expected a text that shows whole in "
           "the purchase panel, found 4 letters (the rest is cut at text size 2, 3 of 3)",
-          "notes.json:1:1: warning: /noteTexts/1: expected a note that shows whole on the "
+          "notes.json:4:5: warning: /noteTexts/1: expected a note that shows whole on the "
           "note's page, found 4 letters (the rest is cut at text size 1 of 3)"}));
 }
 

@@ -57,7 +57,7 @@ void BuildApprentice(const SceneParts& parts, const GameplayTown& town, GameMana
   Caption(parts, "shagerdActivePanel_title", {740, 110}, {0, 150}, at, 34);
   Picture(parts, "shagerdActivePanel_coin", "economy/coin", {120, 120}, {130, 10}, at);
   engine::RtlText& offer =
-      parts.Widget("collectedCoinText", {300, 120}, {-60, 10}, at).AddComponent<engine::RtlText>();
+      parts.Widget("collectedCoinText", {300, 180}, {-60, 10}, at).AddComponent<engine::RtlText>();
   offer.fontSize = 80;
   offer.alignment = engine::TextAlignment::Center;
   offer.SetText("0");

@@ -41,7 +41,7 @@ void BuildJournal(const SceneParts& parts, engine::Transform* hud) {
       ReadingPanel(parts, "journalPanel", {1200, 800}, {960, 540}, "ui/paper");
   engine::Transform* root = &panel.transform();
   journal.journalText = &InkText(parts, "journalText", {1000, 480}, {0, 80}, root);
-  engine::RtlText& page = InkText(parts, "pageNumberText", {300, 70}, {0, -230}, root);
+  engine::RtlText& page = InkText(parts, "pageNumberText", {300, 80}, {0, -230}, root);
   page.alignment = engine::TextAlignment::Center;
   journal.pageNumberText = &page;
   journal.nextButton = &LabelledButton(parts, "nextButton", {240, 100}, {-380, -320}, root);

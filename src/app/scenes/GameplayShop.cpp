@@ -24,7 +24,7 @@ engine::Transform* EarningCard(const SceneParts& parts, std::string_view name, s
                                engine::Vector2 at, engine::Transform* parent) {
   engine::Transform* card = Card(parts, name, at, parent);
   Picture(parts, std::string(name) + "_picture", std::move(art), {150, 150}, {0, 90}, card);
-  Caption(parts, std::string(name) + "_title", {280, 60}, {0, -20}, card, 34);
+  Caption(parts, std::string(name) + "_title", {280, 74}, {0, -20}, card, 34);
   Caption(parts, std::string(name) + "_text", {280, 110}, {0, -90}, card, 26);
   return card;
 }
@@ -34,7 +34,9 @@ void BuildEarningPage(const SceneParts& parts, engine::Transform* container) {
   EarningCard(parts, "shopFastFoodCard", "menu/falafel", {0, 0}, container);
   engine::Transform* advert =
       EarningCard(parts, "shopAdvertCard", "economy/advert", {340, 0}, container);
-  LabelledButton(parts, "shopAdvertButton", {240, 70}, {0, -150}, advert).onClick.Subscribe([] {
+  engine::Button& watch = LabelledButton(parts, "shopAdvertButton", {240, 70}, {0, -150}, advert);
+  watch.gameObject().GetComponent<engine::RtlText>()->fontSize = 32;  // a whole line in 70
+  watch.onClick.Subscribe([] {
     if (AdsManager::Instance) AdsManager::Instance->ShowAds();
   });
 }
@@ -47,7 +49,7 @@ engine::Ref<engine::GameObject> ApprenticeCard(const SceneParts& parts, std::str
   engine::Transform* card = Card(parts, name, at, page);
   const std::string n(name);
   Picture(parts, n + "_picture", std::move(art), {150, 150}, {0, 90}, card);
-  Caption(parts, n + "_title", {280, 60}, {0, -20}, card, 34);
+  Caption(parts, n + "_title", {280, 74}, {0, -20}, card, 34);
   Caption(parts, n + "_text", {280, 60}, {0, -75}, card, 26);
   engine::Button& hire = LabelledButton(parts, n + "_button", {240, 70}, {0, -150}, card);
   // The tick follows the new type at once: the page is refreshed after each activation.
@@ -113,8 +115,9 @@ void BuildTownShop(const SceneParts& parts, GameplayTown& town) {
   ShopPart& shop = frame.AddComponent<ShopPart>();
   shop.shopPanel = &frame;
   engine::Transform* root = &frame.transform();
-  Caption(parts, "shopTitle", {600, 80}, {0, 310}, root, 48);
-  Caption(parts, "shopMessage", {1100, 50}, {0, 170}, root, 28);
+  // Each caption's box is a line's full height, marks and all, so none is clipped.
+  Caption(parts, "shopTitle", {600, 104}, {0, 298}, root, 48);
+  Caption(parts, "shopMessage", {1100, 62}, {0, 170}, root, 28);
   BuildTabs(parts, root, shop);
   engine::GameObject& container = parts.Widget("shopContent", {1100, 480}, {0, -90}, root);
   shop.gameObj_Parent = &container;
