@@ -13,6 +13,7 @@
 #include "economy/ShopPart.h"
 #include "economy/ShowAdsPurchase.h"
 #include "flow/GameManager.h"
+#include "flow/TextZoom.h"
 #include "platform/AudioSource.h"
 #include "platform/BoxCollider.h"
 #include "platform/Image.h"
@@ -20,6 +21,7 @@
 #include "platform/RtlText.h"
 #include "platform/World.h"
 #include "quests/GameplayArrowController.h"
+#include "quests/HintAtPlace.h"
 #include "quests/New_QuestPanel.h"
 
 namespace {
@@ -51,12 +53,12 @@ void BuildApprentice(const SceneParts& parts, const GameplayTown& town, GameMana
   OnClick(button, apprentice, &Shagerd_M::OpenShagerdPanel);
   gm.shagerdBtn_UI = &button.gameObject();
 
-  engine::GameObject& panel = StyledPanel(parts, "shagerdActivePanel", {780, 460}, {960, 540}, hud);
+  engine::GameObject& panel = ReadingPanel(parts, "shagerdActivePanel", {780, 460}, {960, 540});
   engine::Transform* at = &panel.transform();
   Caption(parts, "shagerdActivePanel_title", {740, 110}, {0, 150}, at, 34);
   Picture(parts, "shagerdActivePanel_coin", "economy/coin", {120, 120}, {130, 10}, at);
   engine::RtlText& offer =
-      parts.Widget("collectedCoinText", {300, 120}, {-60, 10}, at).AddComponent<engine::RtlText>();
+      parts.Widget("collectedCoinText", {300, 180}, {-60, 10}, at).AddComponent<engine::RtlText>();
   offer.fontSize = 80;
   offer.alignment = engine::TextAlignment::Center;
   offer.SetText("0");
@@ -74,7 +76,7 @@ void BuildApprentice(const SceneParts& parts, const GameplayTown& town, GameMana
 // Adverts also come during dialogues, so their panels stand outside the HUD that hides then.
 void BuildAdverts(const SceneParts& parts, const GameplayTown& town, GameManager& gm) {
   engine::GameObject& incomplete =
-      StyledPanel(parts, "adsPanel_Incomplete", {780, 400}, {960, 540});
+      ReadingPanel(parts, "adsPanel_Incomplete", {780, 400}, {960, 540});
   engine::Transform* at = &incomplete.transform();
   Caption(parts, "adsPanel_Incomplete_title", {740, 160}, {0, 80}, at, 36);
   engine::Button& again = LabelledButton(parts, "showAgainAdsButton", {300, 100}, {170, -120}, at);
@@ -99,10 +101,14 @@ void BuildAdverts(const SceneParts& parts, const GameplayTown& town, GameManager
 
 // The circles and their two controls hang under the go-to-work button: they are on screen
 // while the avatar stands at the work place's post.
-Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
+Gameplay_Capacity& BuildCircles(const SceneParts& parts, const GameplayTown& town,
+                                GameManager& gm) {
   engine::GameObject& panel =
       StyledPanel(parts, "workPanel", {700, 210}, {-560, -230}, &gm.goWork_UIBtn->transform());
   engine::Transform* at = &panel.transform();
+  TextZoom& zoom = panel.AddComponent<TextZoom>();
+  zoom.origin = {-560, -230};
+  zoom.parts = {&panel};
   Gameplay_Capacity& capacity = panel.AddComponent<Gameplay_Capacity>();
   const int circles = static_cast<int>(parts.Number("workPlace", "circles", 5));
   for (int i = 0; i < circles; ++i) {
@@ -115,8 +121,17 @@ Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
     full.SetActive(false);
     capacity.fullCircles.push_back(&full);
   }
-  OnClick(LabelledButton(parts, "refreshCirclesButton", {320, 80}, {170, -55}, at), capacity,
-          &Gameplay_Capacity::RefreshCircles);
+  engine::Button& refresh =
+      LabelledButton(parts, "refreshCirclesButton", {320, 80}, {170, -55}, at);
+  OnClick(refresh, capacity, &Gameplay_Capacity::RefreshCircles);
+  // At the post with no order in hand, the work hint names the button that takes one.
+  if (HintAtPlace* hint = town.hints[1] ? town.hints[1]->GetComponent<HintAtPlace>() : nullptr)
+    hint->pressNow = [button = engine::Ref<engine::GameObject>(refresh.gameObject()),
+                      circles = engine::Ref<Gameplay_Capacity>(capacity)] {
+      const bool here =
+          button && button->activeInHierarchy() && circles && circles->AreAllObjectsInactive();
+      return here ? button.get() : nullptr;
+    };
   OnClick(LabelledButton(parts, "deliverCircleButton", {320, 80}, {-170, -55}, at), capacity,
           &Gameplay_Capacity::DisappearFulls);
   engine::GameObject& coins =
@@ -162,7 +177,7 @@ void BuildWorkPlace(const SceneParts& parts, const GameplayTown& town, GameManag
   engine::GameObject& post = parts.Object("workPost");
   post.AddComponent<Gameplay_Post>();
   work.post = &post.transform();
-  if (gm.goWork_UIBtn) work.gameplayCapacity = &BuildCircles(parts, gm);
+  if (gm.goWork_UIBtn) work.gameplayCapacity = &BuildCircles(parts, town, gm);
 
   // The work-place arrow lies on the ground by the avatar's feet, below the quest arrow over
   // his head.
@@ -173,6 +188,8 @@ void BuildWorkPlace(const SceneParts& parts, const GameplayTown& town, GameManag
   picture.pointer = true;
   GameplayArrowController& controller = arrow.AddComponent<GameplayArrowController>();
   controller.player = &town.player->transform();
+  controller.picture = &picture;
+  controller.hint = town.hints[3];
   controller.rotationSpeed = parts.Number("workPlace", "arrowTurnRate", 5);
 }
 
