@@ -37,3 +37,9 @@ done
 shoot shop 9 docs/screenshots/shop.input
 shoot house_advert 9.5 docs/screenshots/house_advert.input
 shoot work_place 11 docs/screenshots/work_place.input
+# The fast-food day, in a shop visited before (no tutorial), its orders drawn from seed 1.
+for name in market_order market_end; do
+  save_at "$name" "('currentQuestIndex',0,5),('previousQuestIndex',0,4),('MarketVisited',0,1)"
+done
+shoot market_order 7.5 docs/screenshots/market_order.input --scene Market --seed 1
+shoot market_end 10.5 docs/screenshots/market_end.input --scene Market --seed 1

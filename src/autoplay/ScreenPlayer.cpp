@@ -214,8 +214,10 @@ bool ScreenPlayer::TapHauntedPoint(const ScreenReading& screen) {
 }
 
 // At the work place's post: take an order (then walk it to the marked points); or, short of
-// coins, go to work at the market.
+// coins, go to work at the market. Only when headed there: the post's panel also shows to one
+// who walks past it on the way to the quest's ring, and a person walks on.
 bool ScreenPlayer::Work(const ScreenReading& screen) {
+  if (!HeadedToWork()) return false;
   if (short_ && screen.Button("سر کار")) {
     finger_.Release();
     return Press(screen, {"سر کار"});
@@ -232,8 +234,7 @@ bool ScreenPlayer::Work(const ScreenReading& screen) {
 }
 
 // Toward the quest's ring when it shows, else where the arrow over the avatar points; to the
-// work place's ring when coins are short, or when the quest's ring gave nothing to press (the
-// title then names the next place: the work place is the one other ring the town draws).
+// work place's ring when headed to work.
 void ScreenPlayer::Walk(const ScreenReading& screen) {
   const DrawnThing* avatar = screen.Shown(Kind::Picture, "characters/rahim");
   if (!avatar) {
@@ -241,7 +242,7 @@ void ScreenPlayer::Walk(const ScreenReading& screen) {
     return;
   }
   Watch();
-  const bool toWork = short_ || delivering_ || questRingTried_ >= 2;
+  const bool toWork = HeadedToWork();
   const char* look = delivering_ ? "ring/delivery" : toWork ? "ring/work" : "ring/quest";
   const DrawnThing* ring = screen.Shown(Kind::Ring, look);
   const DrawnThing* arrow =
@@ -266,6 +267,12 @@ void ScreenPlayer::Walk(const ScreenReading& screen) {
   } else {
     finger_.Release();
   }
+}
+
+// Short of coins, with an order in hand, or when the quest's ring gave nothing to press (the
+// title then names the next place: the work place is the one other ring the town draws).
+bool ScreenPlayer::HeadedToWork() const {
+  return short_ || delivering_ || questRingTried_ >= 2;
 }
 
 // Straight on while the town moves past; round an obstacle, one side then the other, when

@@ -46,6 +46,7 @@ class ScreenPlayer {
   bool ServeAtMarket(const ScreenReading& screen);
   bool TapHauntedPoint(const ScreenReading& screen);
   bool Work(const ScreenReading& screen);
+  bool HeadedToWork() const;
   void Walk(const ScreenReading& screen);
   void WalkToward(engine::Vector2 from, engine::Vector2 to);
   void Watch();

@@ -8,11 +8,18 @@
 
 namespace engine {
 
+namespace {
+
+constexpr float kAspect = Input::kReferenceScreen.x / Input::kReferenceScreen.y;
+
+}  // namespace
+
+float Camera::TanHalfView() const {
+  return std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
+}
+
 Vector2 Camera::HalfView(float depth) const {
-  constexpr float kAspect = Input::kReferenceScreen.x / Input::kReferenceScreen.y;
-  const float halfHeight = orthographic
-                               ? orthographicSize
-                               : depth * std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
+  const float halfHeight = orthographic ? orthographicSize : depth * TanHalfView();
   return {halfHeight * kAspect, halfHeight};
 }
 
@@ -27,9 +34,19 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  return ProjectionNow().WorldToScreenPoint(world);
+}
+
+Camera::Projection Camera::ProjectionNow() const {
   const Transform& t = transform();
-  const Vector3 local = t.rotation().Inverse() * (world - t.position());
-  const Vector2 half = HalfView(local.z);
+  return {t.rotation().Inverse(), t.position(), orthographic, orthographicSize,
+          orthographic ? 0 : TanHalfView()};
+}
+
+Vector3 Camera::Projection::WorldToScreenPoint(Vector3 world) const {
+  const Vector3 local = inverse * (world - eye);
+  const float halfHeight = orthographic ? orthographicSize : local.z * tanHalfView;
+  const Vector2 half{halfHeight * kAspect, halfHeight};
   if (half.x == 0 || half.y == 0) return {0, 0, local.z};
   const float nx = local.x / half.x, ny = local.y / half.y;
   return {(nx + 1) / 2 * Input::kReferenceScreen.x, (ny + 1) / 2 * Input::kReferenceScreen.y,

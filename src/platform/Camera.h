@@ -23,12 +23,24 @@ class Camera : public Component {
   // (negative behind it).
   Vector3 WorldToScreenPoint(Vector3 world) const;
 
+  // The view as it stands now, read from the transform once: it projects points exactly as
+  // WorldToScreenPoint does, for a painter that projects thousands a frame.
+  struct Projection {
+    Quaternion inverse;
+    Vector3 eye;
+    bool orthographic;
+    float orthographicSize, tanHalfView;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+  };
+  Projection ProjectionNow() const;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   Vector2 HalfView(float depth) const;  // half width and height of the view at a depth
+  float TanHalfView() const;
 };
 
 }  // namespace engine

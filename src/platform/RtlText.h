@@ -16,6 +16,9 @@ class RtlText : public Component {
   float fontSize = 36;
   Color color = Color::White();
   TextAlignment alignment = TextAlignment::Right;
+  // Above 0: a text too long for its box is drawn smaller, down to this size, before any of
+  // it is cut.
+  float minFontSize = 0;
 
   void SetText(std::string value) { text = std::move(value); }
 };

@@ -70,9 +70,19 @@ TEST_P(FromFixedIndex, TheScreenShowsTheWayOn) {
       << run.out.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(QuestIndices, FromFixedIndex,
-                         testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 20, 21, 23, 24, 25, 31, 32,
-                                         36, 37, 38, 39, 41, 42),
+// Every index docs/QUEST_INDICES.md lists, with the epilogue's and the end of the list.
+std::vector<int> FixedIndices() {
+  std::vector<int> indices{0,  1,  2,  3,  4,  5,  6,  7,  8,  11, 14, 15, 16, 17, 18, 19, 20, 21,
+                           23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 36, 37, 38, 39, 40, 41, 42};
+  const content::LoadedContent loaded = content::LoadContent(ContentDir());
+  if (loaded.ok()) {
+    const int count = static_cast<int>(loaded.content->quests.size());
+    indices.insert(indices.end(), {count - 1, count});
+  }
+  return indices;
+}
+
+INSTANTIATE_TEST_SUITE_P(QuestIndices, FromFixedIndex, testing::ValuesIn(FixedIndices()),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Quest" + std::to_string(info.param);
                          });

@@ -10,7 +10,10 @@
 #include "economy/Gameplay_TriggerPlace.h"
 #include "flow/GameManager.h"
 #include "platform/AudioSource.h"
+#include "platform/BoxCollider.h"
 #include "platform/FloatingJoystick.h"
+#include "platform/PhysicsShapes.h"
+#include "platform/SphereCollider.h"
 #include "platform/World.h"
 #include "quests/GameplayArrowController.h"
 #include "quests/QuestArrowController.h"
@@ -224,6 +227,30 @@ TEST(WorkPlace, WalkingIntoTheMarkedPointDeliversAndMarksTheNext) {
   }
   EXPECT_TRUE(marked().empty());
   EXPECT_EQ(work.ArrowTarget().get(), &t.world.Find("workPost")->transform());
+}
+
+// An order is walked to its point: none lies within the avatar's reach of the post's zone,
+// where he stands to take it (it would pay on the spot).
+TEST(WorkPlace, NoPointIsMarkedWhereTheOrderIsTaken) {
+  EconomyTown t;
+  WorkTown town(t, 5);
+  const GameplayManager& work = *GameplayManager::Instance;
+  const engine::Shape zone =
+      t.world.Find("workPost")->GetComponent<engine::BoxCollider>()->WorldShape();
+  const float reach = town.gm().player->GetComponent<engine::SphereCollider>()->WorldShape().radius;
+  const engine::Shape standing = engine::Shape::Box(
+      zone.center, zone.rotation, zone.halfExtents + engine::Vector3{reach, reach, reach});
+  ASSERT_FALSE(work.triggerGameplay.empty());
+  for (const auto& point : work.triggerGameplay) {
+    const engine::Vector3 at = point->position();
+    engine::GameObject& marked = t.world.Instantiate(
+        work.gameplayTriggerTemplate, {at.x, GameplayManager::kTriggerHeight, at.z},
+        engine::Quaternion::Euler({GameplayManager::kTriggerPitch, 0, 0}));
+    EXPECT_FALSE(
+        engine::Overlaps(standing, marked.GetComponent<engine::BoxCollider>()->WorldShape()))
+        << "the point at (" << at.x << ", " << at.z << ")";
+    t.world.Destroy(marked);
+  }
 }
 
 TEST(WorkPlace, TheNoOrderNoticeShowsForASecondAndAHalf) {

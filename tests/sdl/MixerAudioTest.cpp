@@ -58,6 +58,21 @@ TEST_F(Sound, ALoopWrapsUntilStoppedOrToldToStopLooping) {
   audio.Configure(12345, {});
 }
 
+TEST_F(Sound, APausedVoiceHoldsItsChannelAndItsClock) {
+  ASSERT_TRUE(clip);
+  const VoiceId voice = audio.Play(*clip, {});
+  audio.Advance(clip->length * 0.3);
+  audio.Configure(voice, {false, 1, 1, true});
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  audio.Advance(clip->length * 5);
+  EXPECT_TRUE(audio.IsPlaying(voice));
+  EXPECT_NEAR(audio.Position(voice), clip->length * 0.3, 1e-6);
+  audio.Configure(voice, {false, 1, 1, false});
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  audio.Advance(clip->length * 0.8);
+  EXPECT_FALSE(audio.IsPlaying(voice));
+}
+
 TEST_F(Sound, AClipWithoutAFileStillKeepsTime) {
   const AudioClipPtr silent = MakeClip("made_in_test", 1.0);
   const VoiceId voice = audio.Play(*silent, {});

@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/ContentLoader.h"
 #include "content/TextBox.h"
+#include "fastfood/Core.h"
+#include "fastfood/Customers.h"
+#include "fastfood/UI_MenuCategory.h"
+#include "fastfood/UI_MenuItem.h"
+#include "flow/GameSettings.h"
+#include "flow/SceneNames.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/RtlText.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/TextFit.h"
 #include "platform/sdl/TextPainter.h"
-#include "support/TestWorld.h"
+#include "support/Town.h"
 
 namespace engine::sdl {
 namespace {
@@ -85,6 +95,41 @@ TEST_F(TextBox, EveryQuestsDescriptionShowsWholeInThePurchasePanel) {
     for (const New_QuestData& quest : loaded.content->quests)
       EXPECT_TRUE(fit.RightToLeftFits(quest.questInfoPanel, box.width, box.height, box.fontSize))
           << quest.questInfoPanel << " at " << scale;
+  }
+}
+
+// Every menu item's name shows whole on its card and on the order board, at every text size
+// the settings offer, as the shop lays them out: each page in turn and the board with each item.
+TEST_F(TextBox, EveryMenuItemsNameShowsWholeAtEveryTextSize) {
+  TextFit fit(log);
+  const auto showsWhole = [&](const RtlText& text) {
+    const GameObject& go = text.gameObject();
+    const Rect box = go.GetComponent<RectTransform>()->screenRect();
+    const float scale = std::abs(go.transform().localScale().y);
+    return fit.RightToLeftFits(text.text, box.width, box.height, text.fontSize * scale,
+                               text.minFontSize * scale);
+  };
+  for (int size = 0; size < GameSettings::kTextSizes; ++size) {
+    SCOPED_TRACE(testing::Message() << "text size " << size);
+    Town town;
+    town.store.SetInt(GameSettings::kTextSizeKey, size);
+    town.Open(scenes::kMarket);
+    FastFood::Core& core = *FastFood::Core::Instance;
+    FastFood::Customers& customers = *FastFood::Customers::Instance;
+    int names = 0;
+    for (int page = 0; page < static_cast<int>(core.Categories.size()); ++page) {
+      core.OnClick(page);
+      for (const auto& entry : core.Categories[page].Menu->m_items) {
+        if (!entry->gameObject().activeSelf()) continue;
+        ++names;
+        EXPECT_TRUE(showsWhole(*entry->m_titleText)) << entry->m_titleText->text << " on its card";
+        customers.m_boardNameText->SetText(entry->m_item->FarsiName);
+        EXPECT_TRUE(showsWhole(*customers.m_boardNameText)) << entry->m_item->FarsiName;
+      }
+    }
+    int items = 0;
+    for (const FastFood::Category& c : town.content().menu) items += c.m_items.size();
+    EXPECT_EQ(names, items) << "every item was looked at";
   }
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "characters/PlayerMovement.h"
 #include "flow/GameManager.h"
 #include "flow/SceneNames.h"
 #include "platform/RectTransform.h"
 #include "platform/RtlText.h"
+#include "platform/sdl/DrawnFrame.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/OffscreenView.h"
 #include "platform/sdl/ScreenSpace.h"
@@ -98,6 +100,29 @@ TEST_F(TownInterface, AHintSitsUnderAnOpenPanelAndShowsAboveIt) {
   const SDL_Rect hint = Region(*gm.buyTutorial);
   EXPECT_EQ(Differing(with, without, under), 0) << "the hint is drawn over the panel";
   EXPECT_GT(Differing(with, without, hint), hint.w * hint.h / 2) << "the hint does not show";
+}
+
+// The work place's arrow lies by the avatar's feet, never over them, whichever way it points:
+// a player tells whether he stands on a ring by where his feet are drawn.
+TEST_F(TownInterface, TheWorkArrowLeavesTheFeetInSight) {
+  Open(5);
+  GameObject* post = town.world.Find("workPost");
+  ASSERT_NE(post, nullptr);
+  Transform& avatar = GameManager::Instance->player->transform();
+  for (const Vector3 off : {Vector3{5, 0, 0}, Vector3{-5, 0, 0}, Vector3{0, 0, -6},
+                            Vector3{4, 0, -4}, Vector3{-4, 0, -4}}) {
+    avatar.SetPosition(post->transform().position() + off);
+    town.RunFor(1.5);
+    DrawnFrame record;
+    view->Look(record);
+    const DrawnThing *feet = nullptr, *arrow = nullptr;
+    for (const DrawnThing& thing : record.things()) {
+      if (thing.picture == "characters/rahim") feet = &thing;
+      if (thing.picture == "economy/work_arrow") arrow = &thing;
+    }
+    ASSERT_TRUE(feet && arrow) << "at (" << off.x << ", " << off.z << ") from the post";
+    EXPECT_FALSE(arrow->box.Contains(feet->at)) << "at (" << off.x << ", " << off.z << ")";
+  }
 }
 
 }  // namespace

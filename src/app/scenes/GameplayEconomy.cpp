@@ -164,7 +164,8 @@ void BuildWorkPlace(const SceneParts& parts, const GameplayTown& town, GameManag
   work.post = &post.transform();
   if (gm.goWork_UIBtn) work.gameplayCapacity = &BuildCircles(parts, gm);
 
-  // The work-place arrow lies at the avatar's feet, below the quest arrow over his head.
+  // The work-place arrow lies on the ground by the avatar's feet, below the quest arrow over
+  // his head.
   engine::GameObject& arrow = scene.CreateObject("workArrow", &town.player->transform());
   arrow.transform().SetLocalPosition({0, 0.2f, 0});
   engine::Renderer& picture = arrow.AddComponent<engine::Renderer>();

@@ -31,6 +31,7 @@ engine::Vector2 EntryAt(int i) {
 
 FastFood::UI_MenuItem& BuildEntry(const SceneParts& parts, const std::string& name,
                                   engine::Vector2 at, engine::Transform* page) {
+  const float scale = MarketTextScale(parts);
   engine::GameObject& card = parts.Widget(name, kEntrySize, at, page);
   card.AddComponent<engine::Image>().sprite = "fastfood/entry_card";
   auto& entry = card.AddComponent<FastFood::UI_MenuItem>();
@@ -39,17 +40,19 @@ FastFood::UI_MenuItem& BuildEntry(const SceneParts& parts, const std::string& na
   engine::Transform* root = &card.transform();
   entry.m_icon =
       &parts.Widget(name + "_icon", {150, 150}, {115, 0}, root).AddComponent<engine::Image>();
+  // The name has the card's width beside the icon, above the price.
   auto& title =
-      parts.Widget(name + "_title", {240, 80}, {-70, 40}, root).AddComponent<engine::RtlText>();
+      parts.Widget(name + "_title", {250, 100}, {-75, 40}, root).AddComponent<engine::RtlText>();
   title.color = kInk;
-  title.fontSize = 40;
+  title.fontSize = 40 * scale;
+  title.minFontSize = kSmallestItemName;
   entry.m_titleText = &title;
   parts.Widget(name + "_coin", {50, 50}, {-20, -45}, root).AddComponent<engine::Image>().sprite =
       "fastfood/coin";
   auto& price =
       parts.Widget(name + "_price", {140, 70}, {-120, -45}, root).AddComponent<engine::Text>();
   price.color = {0.55f, 0.3f, 0.05f, 1};
-  price.fontSize = 40;
+  price.fontSize = 40 * scale;
   entry.m_priceText = &price;
   OnClick(card.AddComponent<engine::Button>(), entry, &FastFood::UI_MenuItem::OnClick);
   // A wrong item shakes its card under a red cross.

@@ -19,6 +19,11 @@ void BuildMarketMenu(const SceneParts& parts, FastFood::Core& core);
 void BuildMarketBar(const SceneParts& parts, FastFood::Core& core);
 void BuildMarketPages(const SceneParts& parts, FastFood::Core& core, CoinManager& coins);
 
+// How much larger the shop's names and prices are drawn for the player's text size.
+float MarketTextScale(const SceneParts& parts);
+// Names of items shrink to fit their boxes, but never below this.
+inline constexpr float kSmallestItemName = 26;
+
 // A full-screen cover for a page: drawn in `dim`, and a control of its own so that no tap
 // reaches what lies under it while the page shows.
 engine::GameObject& CoverPage(const SceneParts& parts, std::string_view name, engine::Color dim);

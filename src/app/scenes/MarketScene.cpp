@@ -3,6 +3,7 @@
 #include "app/scenes/Widgets.h"
 #include "economy/CoinManager.h"
 #include "fastfood/Core.h"
+#include "flow/GameSettings.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -29,6 +30,10 @@ void TakeTuning(const SceneParts& parts, FastFood::Core& core) {
 }
 
 }  // namespace
+
+float MarketTextScale(const SceneParts& parts) {
+  return GameSettings::TextScale(GameSettings::TextSize(parts.scene().world().store()));
+}
 
 engine::GameObject& CoverPage(const SceneParts& parts, std::string_view name, engine::Color dim) {
   engine::GameObject& page = Panel(parts, name, {1920, 1080}, {960, 540}, dim);

@@ -80,8 +80,9 @@ void BuildBoard(const SceneParts& parts, FastFood::Customers& customers) {
   customers.m_boardIcon =
       &parts.Widget("boardIcon", {170, 170}, {205, 10}, root).AddComponent<engine::Image>();
   auto& name =
-      parts.Widget("boardName", {400, 90}, {-90, 40}, root).AddComponent<engine::RtlText>();
-  name.fontSize = 52;
+      parts.Widget("boardName", {400, 110}, {-90, 38}, root).AddComponent<engine::RtlText>();
+  name.fontSize = 52 * MarketTextScale(parts);
+  name.minFontSize = kSmallestItemName;
   name.color = {0.25f, 0.12f, 0.05f, 1};
   customers.m_boardNameText = &name;
   auto& bar =

@@ -119,9 +119,12 @@ void InterfacePainter::DrawElement(const RectTransform& rect, const Button* held
   if (const Text* t = go.GetComponent<Text>(); t && t->isActiveAndEnabled())
     AddText(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, false, inner.h}, inner,
             ToSdl(t->color));
-  if (const RtlText* t = go.GetComponent<RtlText>(); t && t->isActiveAndEnabled())
-    AddText(t->text, {PixelSize(t->fontSize, go), inner.w, t->alignment, true, inner.h}, inner,
-            ToSdl(t->color));
+  if (const RtlText* t = go.GetComponent<RtlText>(); t && t->isActiveAndEnabled()) {
+    TextStyle style{PixelSize(t->fontSize, go), inner.w, t->alignment, true, inner.h};
+    if (t->minFontSize > 0)
+      style = text_->ShrunkToFit(t->text, style, PixelSize(t->minFontSize, go));
+    AddText(t->text, style, inner, ToSdl(t->color));
+  }
 }
 
 void InterfacePainter::AddText(std::string_view utf8, const TextStyle& style, SDL_Rect box,

@@ -17,8 +17,10 @@ class TextFit {
  public:
   explicit TextFit(Log& log) : fonts_(log), painter_(nullptr, fonts_) {}
 
-  // `width` and `height` are the element's size in reference pixels.
-  bool RightToLeftFits(std::string_view utf8, float width, float height, float fontSize);
+  // `width` and `height` are the element's size in reference pixels; with `minFontSize` above
+  // 0 the text may be drawn smaller, down to that size, as an element that asks for it is.
+  bool RightToLeftFits(std::string_view utf8, float width, float height, float fontSize,
+                       float minFontSize = 0);
 
  private:
   FontSet fonts_;

@@ -187,6 +187,8 @@ std::vector<TextLine> TextPainter::Lines(std::u32string_view text, const TextSty
 bool TextPainter::Fits(std::string_view utf8, const TextStyle& style) {
   TTF_Font* face = fonts_->Get(false, style.pixelSize);
   if (!face) return false;
+  // A box lower than one line cuts the letters' tops and tails.
+  if (style.boxHeight > 0 && TTF_FontHeight(face) > style.boxHeight) return false;
   const size_t maxLines = MaxLines(face, style);
   const std::u32string text = Utf8ToUtf32(utf8);
   if (text.size() > MaxLetters(style, maxLines)) return false;
@@ -220,6 +222,20 @@ SurfacePtr TextPainter::Render(std::string_view utf8, const TextStyle& style) {
     SDL_BlitSurface(rows[i].get(), nullptr, block.get(), &at);
   }
   return block;
+}
+
+TextStyle TextPainter::ShrunkToFit(std::string_view utf8, const TextStyle& style, int smallest) {
+  auto key = std::make_tuple(std::string(utf8), style, smallest);
+  auto it = fitted_.find(key);
+  if (it == fitted_.end()) {
+    TextStyle tried = style;
+    while (tried.pixelSize > smallest && !Fits(utf8, tried)) --tried.pixelSize;
+    it = fitted_.emplace(std::move(key), Fitted{tried.pixelSize}).first;
+  }
+  it->second.used = true;
+  TextStyle fitted = style;
+  fitted.pixelSize = it->second.pixelSize;
+  return fitted;
 }
 
 void TextPainter::Draw(std::string_view utf8, const TextStyle& style, SDL_Rect box,
@@ -257,6 +273,8 @@ void TextPainter::Show(const Placed& text, SDL_Color color) {
 void TextPainter::EndFrame() {
   std::erase_if(cache_, [](auto& entry) { return !entry.second.used; });
   for (auto& [key, c] : cache_) c.used = false;
+  std::erase_if(fitted_, [](auto& entry) { return !entry.second.used; });
+  for (auto& [key, f] : fitted_) f.used = false;
 }
 
 }  // namespace engine::sdl

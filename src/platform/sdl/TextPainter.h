@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "platform/Text.h"
 #include "platform/sdl/BidiLayout.h"
@@ -49,8 +50,12 @@ class TextPainter {
   // A picture of the text, no larger than the box: lines that do not fit are left out; null
   // for empty text or without fonts.
   SurfacePtr Render(std::string_view utf8, const TextStyle& style);
-  // Whether the whole text shows in the box (nothing left out); false without fonts.
+  // Whether the whole text shows in the box (no line left out, no line cut by a box lower
+  // than it); false without fonts.
   bool Fits(std::string_view utf8, const TextStyle& style);
+  // The style, at the largest size from its own down to `smallest`, in which the whole text
+  // shows; at `smallest` when none does. Worked out once for a text and style while drawn.
+  TextStyle ShrunkToFit(std::string_view utf8, const TextStyle& style, int smallest);
   // Draws the text centred on the box's height, tinted by its colour.
   void Draw(std::string_view utf8, const TextStyle& style, SDL_Rect box, SDL_Color color);
   // Draw in two halves: the text set (when new) and kept for this frame, and where it goes;
@@ -97,6 +102,11 @@ class TextPainter {
   FontSet* fonts_;
   RunShaper shaper_;
   std::map<std::pair<std::string, TextStyle>, Cached> cache_;
+  struct Fitted {
+    int pixelSize = 0;
+    bool used = true;
+  };
+  std::map<std::tuple<std::string, TextStyle, int>, Fitted> fitted_;
 };
 
 }  // namespace engine::sdl

@@ -30,8 +30,9 @@ constexpr float kShadowDepth = 0.6f;
 constexpr SDL_Color kBackdrop{24, 26, 34, 255};
 constexpr SDL_Color kTriggerLine{60, 255, 120, 255};
 
-std::optional<SDL_FPoint> Project(const Frame& frame, const Camera& camera, Vector3 world) {
-  const Vector3 s = camera.WorldToScreenPoint(world);
+std::optional<SDL_FPoint> Project(const Frame& frame, const Camera::Projection& view,
+                                  Vector3 world) {
+  const Vector3 s = view.WorldToScreenPoint(world);
   if (s.z <= kNear) return std::nullopt;
   return frame.ToTarget({s.x, s.y});
 }
@@ -54,11 +55,11 @@ SDL_Color Lit(SDL_Color c, Color light) {
 }
 
 // Two triangles of a projected quad; nothing when a corner is behind the camera.
-void AddQuad(const Frame& frame, const Camera& camera, const std::array<Vector3, 4>& corners,
-             SDL_Color color, std::vector<SDL_Vertex>& out) {
+void AddQuad(const Frame& frame, const Camera::Projection& view,
+             const std::array<Vector3, 4>& corners, SDL_Color color, std::vector<SDL_Vertex>& out) {
   std::array<SDL_FPoint, 4> p;
   for (size_t i = 0; i < 4; ++i) {
-    const auto projected = Project(frame, camera, corners[i]);
+    const auto projected = Project(frame, view, corners[i]);
     if (!projected) return;
     p[i] = *projected;
   }
@@ -118,8 +119,15 @@ void WorldPainter::Draw(const World& world, PaintList& list, bool outlineTrigger
   frame_ = frame;
   list_ = &list;
   const Camera* camera = world.activeCamera();
+  if (camera) view_ = camera->ProjectionNow();
+  viewKey_ =
+      (PaintKey() << view_.inverse << view_.eye << view_.orthographic << view_.orthographicSize
+                  << view_.tanHalfView << frame.width << frame.originX)
+          .value();
+  fansBefore_.swap(fans_);
+  fans_.clear();
   std::vector<const Renderer*> patches;
-  std::vector<Item> items = camera ? Collect(world, *camera, patches) : std::vector<Item>{};
+  std::vector<Item> items = camera ? Collect(world, patches) : std::vector<Item>{};
   if (items.empty()) {
     list.Add(kWholeTarget, PaintKey() << kBackdrop, [r = renderer_] {
       SDL_SetRenderDrawColor(r, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
@@ -129,7 +137,7 @@ void WorldPainter::Draw(const World& world, PaintList& list, bool outlineTrigger
   }
   if (!leaveOutGround_ && ground_.Prepare(patches, *camera, frame))
     list.Add(kWholeTarget, PaintKey() << ground_.version(), [this] { ground_.Show(); });
-  DrawQuestPlaces(world, *camera);
+  DrawQuestPlaces(world);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
   for (const Item& item : items) {
@@ -138,10 +146,10 @@ void WorldPainter::Draw(const World& world, PaintList& list, bool outlineTrigger
     else
       DrawBlocker(*camera, *item.blocker);
   }
-  if (outlineTriggers) DrawTriggers(world, *camera);
+  if (outlineTriggers) DrawTriggers(world);
 }
 
-std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world, const Camera& camera,
+std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world,
                                                       std::vector<const Renderer*>& patches) const {
   std::vector<Item> items;
   for (const Renderer* r : world.FindObjectsOfType<Renderer>()) {
@@ -149,28 +157,26 @@ std::vector<WorldPainter::Item> WorldPainter::Collect(const World& world, const 
       patches.push_back(r);
       continue;
     }
-    const float depth = camera.WorldToScreenPoint(r->transform().position()).z;
+    const float depth = view_.WorldToScreenPoint(r->transform().position()).z;
     if (depth > kNear) items.push_back({depth, r, nullptr});
   }
   for (const BoxCollider* box : world.FindObjectsOfType<BoxCollider>()) {
     if (box->isTrigger || box->GetComponent<Renderer>()) continue;
-    const float depth = camera.WorldToScreenPoint(box->WorldShape().center).z;
+    const float depth = view_.WorldToScreenPoint(box->WorldShape().center).z;
     if (depth > kNear) items.push_back({depth, nullptr, box});
   }
   return items;
 }
 
-void WorldPainter::DrawGroundRing(const Camera& camera, Vector3 center, float radius,
-                                  SDL_Color color) {
+void WorldPainter::DrawGroundRing(Vector3 center, float radius, SDL_Color color) {
   for (float r = radius * 0.9f; r <= radius; r += radius * 0.025f)
-    AddLines(camera, Circle(center, Vector3::Right(), Vector3::Forward(), r), color);
+    AddLines(Circle(center, Vector3::Right(), Vector3::Forward(), r), color);
 }
 
-void WorldPainter::AddLines(const Camera& camera, const std::vector<Vector3>& points,
-                            SDL_Color color) {
+void WorldPainter::AddLines(const std::vector<Vector3>& points, SDL_Color color) {
   std::vector<SDL_FPoint> ends;  // in pairs
   for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const auto a = Project(frame_, camera, points[i]), b = Project(frame_, camera, points[i + 1]);
+    const auto a = Project(frame_, view_, points[i]), b = Project(frame_, view_, points[i + 1]);
     if (a && b) ends.insert(ends.end(), {*a, *b});
   }
   if (ends.empty()) return;
@@ -223,19 +229,19 @@ constexpr PlaceLook kPlaceLooks[] = {
 };
 }  // namespace
 
-void WorldPainter::DrawQuestPlaces(const World& world, const Camera& camera) {
+void WorldPainter::DrawQuestPlaces(const World& world) {
   const float beat = static_cast<float>(std::fmod(world.unscaledTime(), 1.6) / 1.6);
   for (const PlaceLook& kind : kPlaceLooks)
     for (const GameObject* place : world.FindGameObjectsWithTag(kind.tag)) {
       const float radius = PlaceRingRadius(*place);
       Vector3 center = place->transform().position();
       center.y = 0.02f;
-      FillGroundEllipse(camera, center, radius, radius, kind.glow);
-      DrawGroundRing(camera, center, radius, kind.ring);
+      FillGroundEllipse(center, radius, radius, kind.glow);
+      DrawGroundRing(center, radius, kind.ring);
       SDL_Color pulse = kind.pulse;
       pulse.a = static_cast<Uint8>(255 * (1 - beat));
-      DrawGroundRing(camera, center, radius * (0.35f + 0.6f * beat), pulse);
-      if (record_) RecordRing(camera, kind.look, center, radius);
+      DrawGroundRing(center, radius * (0.35f + 0.6f * beat), pulse);
+      if (record_) RecordRing(kind.look, center, radius);
     }
 }
 
@@ -247,13 +253,12 @@ Vector2 WorldPainter::Recorded(SDL_FPoint point) const {
   return {point.x - frame_.originX, kReferenceHeight - point.y};
 }
 
-void WorldPainter::RecordRing(const Camera& camera, std::string_view look, Vector3 center,
-                              float radius) {
-  const auto middle = Project(frame_, camera, center);
+void WorldPainter::RecordRing(std::string_view look, Vector3 center, float radius) {
+  const auto middle = Project(frame_, view_, center);
   if (!middle) return;
   SDL_FPoint low = *middle, high = *middle;
   for (Vector3 rim : Circle(center, Vector3::Right(), Vector3::Forward(), radius)) {
-    const auto p = Project(frame_, camera, rim);
+    const auto p = Project(frame_, view_, rim);
     if (!p) return;
     low = {std::min(low.x, p->x), std::min(low.y, p->y)};
     high = {std::max(high.x, p->x), std::max(high.y, p->y)};
@@ -262,32 +267,48 @@ void WorldPainter::RecordRing(const Camera& camera, std::string_view look, Vecto
                    Recorded(*middle));
 }
 
-void WorldPainter::FillGroundEllipse(const Camera& camera, Vector3 centre, float across, float deep,
-                                     SDL_Color color) {
-  const auto middle = Project(frame_, camera, centre);
-  if (!middle) return;
+void WorldPainter::FillGroundEllipse(Vector3 centre, float across, float deep, SDL_Color color) {
+  const std::uint64_t key = (PaintKey() << viewKey_ << centre << across << deep << color).value();
+  Fan fan;
+  if (const auto kept = fansBefore_.find(key); kept != fansBefore_.end())
+    fan = kept->second;
+  else
+    fan = MakeFan(centre, across, deep, color);
+  fans_[key] = fan;
+  if (!fan.vertices) return;
+  list_->Add(fan.box, PaintKey() << key, [this, vertices = fan.vertices] {
+    triangles_.DrawBlendedOnce(vertices->data(), static_cast<int>(vertices->size()));
+  });
+}
+
+WorldPainter::Fan WorldPainter::MakeFan(Vector3 centre, float across, float deep,
+                                        SDL_Color color) const {
+  const auto middle = Project(frame_, view_, centre);
+  if (!middle) return {};
   std::vector<SDL_Vertex> fan;
   const std::vector<Vector3> rim =
       Circle(centre, Vector3::Right() * across, Vector3::Forward() * deep, 1);
   for (size_t i = 0; i + 1 < rim.size(); ++i) {
-    const auto a = Project(frame_, camera, rim[i]), b = Project(frame_, camera, rim[i + 1]);
-    if (!a || !b) return;
+    const auto a = Project(frame_, view_, rim[i]), b = Project(frame_, view_, rim[i + 1]);
+    if (!a || !b) return {};
     fan.push_back({*middle, color, {0, 0}});
     fan.push_back({*a, color, {0, 0}});
     fan.push_back({*b, color, {0, 0}});
   }
-  AddTriangles(std::move(fan), {}, true);
+  if (fan.empty()) return {};
+  const SDL_Rect box = BoxAround(&fan[0].position, fan.size(), sizeof(SDL_Vertex));
+  return {box, std::make_shared<const std::vector<SDL_Vertex>>(std::move(fan))};
 }
 
 // A building darkens the ground along its front, fading away from the wall.
-void WorldPainter::DrawFootShadow(const Camera& camera, Vector3 foot, float width) {
+void WorldPainter::DrawFootShadow(Vector3 foot, float width) {
   constexpr float kReach = 1.4f;
   const SDL_Color dark{0, 0, 0, 80}, clear{0, 0, 0, 0};
   foot.y = 0.01f;
   const Vector3 half = Vector3::Right() * (width / 2), out = Vector3::Forward() * -kReach;
-  const auto a = Project(frame_, camera, foot - half), b = Project(frame_, camera, foot + half);
-  const auto c = Project(frame_, camera, foot + half + out),
-             d = Project(frame_, camera, foot - half + out);
+  const auto a = Project(frame_, view_, foot - half), b = Project(frame_, view_, foot + half);
+  const auto c = Project(frame_, view_, foot + half + out),
+             d = Project(frame_, view_, foot - half + out);
   if (!a || !b || !c || !d) return;
   AddTriangles({{*a, dark, {0, 0}}, {*b, dark, {0, 0}}, {*c, clear, {0, 0}}, {*d, clear, {0, 0}}},
                {0, 1, 2, 0, 2, 3}, false);
@@ -295,10 +316,10 @@ void WorldPainter::DrawFootShadow(const Camera& camera, Vector3 foot, float widt
 
 // A soft patch on the ground under what stands on it: as wide as its picture, but never
 // deeper than a figure's, so a wide building keeps it along its foot.
-void WorldPainter::DrawShadow(const Camera& camera, Vector3 foot, float radius) {
+void WorldPainter::DrawShadow(Vector3 foot, float radius) {
   if (std::abs(foot.y) > kStandingHeight) return;
   foot.y = 0.01f;
-  FillGroundEllipse(camera, foot, radius, std::min(radius, kShadowDepth), {0, 0, 0, 70});
+  FillGroundEllipse(foot, radius, std::min(radius, kShadowDepth), {0, 0, 0, 70});
 }
 
 void WorldPainter::DrawPicture(const World& world, const Camera& camera, const Renderer& renderer) {
@@ -309,7 +330,7 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
   const Gait gait = GaitOf(world, go);
   SDL_Texture* texture = gait.step.empty() ? nullptr : art_->Find(renderer.art + gait.step);
   if (!texture) texture = art_->Get(renderer.art);
-  if (renderer.pointer && texture) return DrawPointer(camera, renderer, texture);
+  if (renderer.pointer && texture) return DrawPointer(renderer, texture);
   float height = kFigureHeight * std::abs(scale.y), width = height;
   if (blocker) {
     width = blocker->size.x * std::abs(scale.x);
@@ -319,12 +340,12 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
     width = height * static_cast<float>(w) / static_cast<float>(h);
   }
   if (!blocker)
-    DrawShadow(camera, foot, width * 0.35f);
+    DrawShadow(foot, width * 0.35f);
   else
-    DrawFootShadow(camera, foot, width);
+    DrawFootShadow(foot, width);
   const Vector3 lifted = foot + Vector3{0, gait.bob, 0};
-  const auto base = Project(frame_, camera, lifted),
-             top = Project(frame_, camera, lifted + Vector3{0, height, 0});
+  const auto base = Project(frame_, view_, lifted),
+             top = Project(frame_, view_, lifted + Vector3{0, height, 0});
   if (!base || !top) return;
   const float pixelHeight = base->y - top->y, pixelWidth = pixelHeight * width / height;
   const SDL_FRect at{base->x - pixelWidth / 2, top->y, pixelWidth, pixelHeight};
@@ -364,13 +385,12 @@ void WorldPainter::DrawPicture(const World& world, const Camera& camera, const R
 }
 
 // Turned by the angle its forward makes on screen, so it points where it aims in the world.
-void WorldPainter::DrawPointer(const Camera& camera, const Renderer& renderer,
-                               SDL_Texture* texture) {
+void WorldPainter::DrawPointer(const Renderer& renderer, SDL_Texture* texture) {
   const Transform& t = renderer.transform();
   const float size = kFigureHeight * 0.5f * std::abs(t.lossyScale().y);
-  const auto at = Project(frame_, camera, t.position());
-  const auto ahead = Project(frame_, camera, t.position() + t.forward());
-  const auto above = Project(frame_, camera, t.position() + Vector3{0, size, 0});
+  const auto at = Project(frame_, view_, t.position());
+  const auto ahead = Project(frame_, view_, t.position() + t.forward());
+  const auto above = Project(frame_, view_, t.position() + Vector3{0, size, 0});
   if (!at || !ahead || !above) return;
   const float pixels = std::max(at->y - above->y, 1.0f);
   const double degrees = std::atan2(ahead->y - at->y, ahead->x - at->x) * 180 / std::numbers::pi;
@@ -410,7 +430,7 @@ void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
     const Vector3 normal = shape.rotation * f.normal;
     const Vector3 middle = (c[f.corners[0]] + c[f.corners[2]]) * 0.5f;
     if (Vector3::Dot(normal, eye - middle) <= 0) continue;
-    AddQuad(frame_, camera, {c[f.corners[0]], c[f.corners[1]], c[f.corners[2]], c[f.corners[3]]},
+    AddQuad(frame_, view_, {c[f.corners[0]], c[f.corners[1]], c[f.corners[2]], c[f.corners[3]]},
             Lit(Shade({150, 140, 130, 255}, f.light), camera.ambientLight), vertices);
   }
   AddTriangles(std::move(vertices), {}, false);
@@ -418,21 +438,20 @@ void WorldPainter::DrawBlocker(const Camera& camera, const BoxCollider& box) {
 
 // Each trigger volume by its footprint on the ground, where the avatar's feet must be to be
 // in it: a box's outline at ground level, a sphere's widest circle laid flat.
-void WorldPainter::DrawTriggers(const World& world, const Camera& camera) {
+void WorldPainter::DrawTriggers(const World& world) {
   for (const Collider* collider : world.FindObjectsOfType<Collider>()) {
     if (!collider->isTrigger) continue;
     const Shape shape = collider->WorldShape();
     Vector3 ground = shape.center;
     ground.y = 0.03f;
     if (shape.kind == Shape::Kind::Sphere) {
-      AddLines(camera, Circle(ground, Vector3::Right(), Vector3::Forward(), shape.radius),
-               kTriggerLine);
+      AddLines(Circle(ground, Vector3::Right(), Vector3::Forward(), shape.radius), kTriggerLine);
       continue;
     }
     const std::array<Vector3, 8> c = BoxCorners(shape);
     std::vector<Vector3> outline;
     for (int i : {0, 1, 5, 4, 0}) outline.push_back({c[i].x, ground.y, c[i].z});
-    AddLines(camera, outline, kTriggerLine);
+    AddLines(outline, kTriggerLine);
   }
 }
 

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/Math.h"
 #include "platform/Rect.h"
 #include "platform/sdl/GroundCache.h"
@@ -14,7 +18,6 @@
 
 namespace engine {
 class BoxCollider;
-class Camera;
 class Renderer;
 class World;
 }  // namespace engine
@@ -48,22 +51,26 @@ class WorldPainter {
   };
 
   // The upright things to draw; what lies flat goes to `patches`.
-  std::vector<Item> Collect(const World& world, const Camera& camera,
-                            std::vector<const Renderer*>& patches) const;
-  void DrawQuestPlaces(const World& world, const Camera& camera);
+  std::vector<Item> Collect(const World& world, std::vector<const Renderer*>& patches) const;
+  void DrawQuestPlaces(const World& world);
   void DrawPicture(const World& world, const Camera& camera, const Renderer& renderer);
-  void DrawPointer(const Camera& camera, const Renderer& renderer, SDL_Texture* texture);
+  void DrawPointer(const Renderer& renderer, SDL_Texture* texture);
   void DrawBlocker(const Camera& camera, const BoxCollider& box);
-  void DrawTriggers(const World& world, const Camera& camera);
-  void DrawGroundRing(const Camera& camera, Vector3 center, float radius, SDL_Color color);
-  void DrawShadow(const Camera& camera, Vector3 foot, float radius);
-  void DrawFootShadow(const Camera& camera, Vector3 foot, float width);
+  void DrawTriggers(const World& world);
+  void DrawGroundRing(Vector3 center, float radius, SDL_Color color);
+  void DrawShadow(Vector3 foot, float radius);
+  void DrawFootShadow(Vector3 foot, float width);
   Rect Recorded(SDL_FRect box) const;
   Vector2 Recorded(SDL_FPoint point) const;
-  void RecordRing(const Camera& camera, std::string_view look, Vector3 center, float radius);
-  void FillGroundEllipse(const Camera& camera, Vector3 centre, float across, float deep,
-                         SDL_Color color);
-  void AddLines(const Camera& camera, const std::vector<Vector3>& points, SDL_Color color);
+  void RecordRing(std::string_view look, Vector3 center, float radius);
+  // A see-through patch on the ground, shaded once: shadows and glows.
+  void FillGroundEllipse(Vector3 centre, float across, float deep, SDL_Color color);
+  struct Fan {
+    SDL_Rect box{};
+    std::shared_ptr<const std::vector<SDL_Vertex>> vertices;  // null: nothing on the view
+  };
+  Fan MakeFan(Vector3 centre, float across, float deep, SDL_Color color) const;
+  void AddLines(const std::vector<Vector3>& points, SDL_Color color);
   // Triangles as one step: shaded once through a scratch picture (a see-through fan), or drawn
   // as they are.
   void AddTriangles(std::vector<SDL_Vertex> vertices, std::vector<int> order, bool blendedOnce);
@@ -73,6 +80,11 @@ class WorldPainter {
   GroundCache ground_;
   TrianglePainter triangles_;
   Frame frame_;
+  Camera::Projection view_{};  // the camera's, read once a frame
+  std::uint64_t viewKey_ = 0;  // and everything of it a projection depends on
+  // The patches of the frame before and of this one, by everything they are made from: one
+  // that stayed is neither projected nor keyed again.
+  std::unordered_map<std::uint64_t, Fan> fans_, fansBefore_;
   DrawnFrame* record_ = nullptr;
   PaintList* list_ = nullptr;  // the frame being drawn
   bool leaveOutGround_ = false;
