@@ -54,6 +54,16 @@ TEST_F(QuestRoad, AcceptingWithEnoughCoinsPaysAndMovesToTheNextQuest) {
   EXPECT_EQ(town.store.GetInt("previousQuestIndex", -1), 0);
 }
 
+TEST_F(QuestRoad, ClosingThePanelInThePlaceOffersTheQuestAgain) {
+  OpenTheQuest();
+  ASSERT_TRUE(PressButton(town, "closeQuestPanelButton"));
+  town.Step();
+  EXPECT_FALSE(Shown(town, "questPanel"));
+  EXPECT_TRUE(Shown(town, "BuyBtn")) << "the avatar still stands in the ring";
+  ASSERT_TRUE(PressButton(town, "BuyBtn"));
+  EXPECT_TRUE(TapUntil(town, [&] { return Shown(town, "questPanel"); }));
+}
+
 TEST_F(QuestRoad, ExactlyThePriceLeavesNothing) {
   CoinManager::Instance->SetCoins(quest->coinRequirement);
   OpenTheQuest();

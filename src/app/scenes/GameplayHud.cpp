@@ -87,7 +87,7 @@ void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
   questPanel.coinRequirementText_Ads = price("coinRequirementText_Ads", "advertPriceCaption", -130);
   town.acceptButton = &LabelledButton(parts, "acceptButton", {320, 110}, {240, -260}, root);
   OnClick(LabelledButton(parts, "closeQuestPanelButton", {320, 110}, {-240, -260}, root),
-          questPanel, &New_QuestPanel::ClosePanel);
+          questPanel, &New_QuestPanel::Dismiss);
   panel.SetActive(false);
   town.questPanel = &questPanel;
 }
