@@ -28,6 +28,9 @@ inline constexpr TextBox kDialogueLineBox{900, 240, 36};
 // The purchase panel's description of a quest, beside its icon: room for four lines.
 inline constexpr TextBox kQuestInfoBox{620, 240, 36};
 
+// A note's text on the note panel (the journal's page is larger).
+inline constexpr TextBox kNoteTextBox{900, 420, 36};
+
 // A line past this many times what its box holds is not a line but a mistake.
 inline constexpr std::size_t kAbsurdTextFactor = 10;
 

@@ -63,6 +63,14 @@ void CheckTexts(const LoadedContent& loaded, const CheckTools& tools, Diagnostic
                                   std::to_string(Letters(text)) + " letters" + CutNote(cut),
                               Diagnostic::Severity::Warning));
   }
+  const auto& notes = loaded.content->notes.noteTexts;
+  for (std::size_t i = 0; i < notes.size(); ++i)
+    if (const std::string cut = SizesCut(tools, notes[i], kNoteTextBox); !cut.empty())
+      out.push_back(loaded.At((loaded.content->dir / "notes.json").string(),
+                              ChildPointer("/noteTexts", i),
+                              "expected a note that shows whole on the note's page, found " +
+                                  std::to_string(Letters(notes[i])) + " letters" + CutNote(cut),
+                              Diagnostic::Severity::Warning));
 }
 
 }  // namespace content

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "economy/Shagerd_M.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/World.h"
 
 ShopPart* ShopPart::Instance = nullptr;
@@ -19,6 +21,10 @@ void ShopPart::Awake() {
   Instance = this;
 }
 
+void ShopPart::OnEnable() {
+  MarkOpenTab();
+}
+
 void ShopPart::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
@@ -27,12 +33,20 @@ void ShopPart::OpenShopPanel() {
   SetShown(shopPanel, true);
   SetShown(gameObj_Parent, true);
   isShopActive = true;
+  MarkOpenTab();
 }
 
 void ShopPart::OpenShagerdPanel() {
   SetShown(shopPanel, true);
   SetShown(gameObj_Parent, true);
   SetShown(shagerdPanel, true);
+  MarkOpenTab();
+}
+
+void ShopPart::MarkOpenTab() {
+  const bool apprentice = shagerdPanel && shagerdPanel->activeSelf();
+  if (coinsTab) coinsTab->sprite = apprentice ? tabArt : chosenTabArt;
+  if (shagerdTab) shagerdTab->sprite = apprentice ? chosenTabArt : tabArt;
 }
 
 void ShopPart::UpdateShopUI() {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
+
+namespace engine {
+class Image;
+}
 
 // The town's shop panel: a container of pages and the apprentice page with its tick marks.
 // Other code opens it by showing this component's object, which leaves the pages as they were.
@@ -14,6 +20,11 @@ class ShopPart : public engine::Component {
   engine::Ref<engine::GameObject> shagerd_1_Tick;
   engine::Ref<engine::GameObject> shagerd_2_Tick;
   bool isShopActive = false;
+  // The page tabs: the open page's wears `chosenTabArt`, so it stands out from the other.
+  engine::Ref<engine::Image> coinsTab;
+  engine::Ref<engine::Image> shagerdTab;
+  std::string tabArt;
+  std::string chosenTabArt;
 
   void OpenShopPanel();
   void OpenShagerdPanel();
@@ -23,5 +34,9 @@ class ShopPart : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
+
+ private:
+  void MarkOpenTab();
 };

@@ -36,6 +36,16 @@ void CompleteQuest() {
   if (New_QuestManager::Instance) New_QuestManager::Instance->NextQuest();
 }
 
+// A walk-to dialogue leaves its quest open for the work place to complete, so the quest's ring
+// and arrow move on to the post: left at the trigger, they would lead a player back to a
+// place with nothing more to say.
+void LeadOnToTheWorkPost(const engine::World& world) {
+  const New_QuestManager* quests = New_QuestManager::Instance;
+  const std::vector<engine::GameObject*> posts = world.FindGameObjectsWithTag("WorkPost");
+  if (!quests || !quests->currentQuestTrigger || posts.empty()) return;
+  quests->currentQuestTrigger->transform().SetPosition(posts.front()->transform().position());
+}
+
 void SetWalking(PlayerMovement& avatar, bool walking) {
   if (avatar.animator) avatar.animator->SetBool("walk", walking);
 }
@@ -94,7 +104,10 @@ engine::Sequence New_DialogueTrigger::MoveToTargetPointAndStartDialogue() {
   gameObject().SetActive(false);
   PlayDialogues(triggerDialogues, [self = engine::Ref<New_DialogueTrigger>(this)] {
     AdvanceTriggerIndex();
-    if (self) self->isDialogueStarted = true;
+    if (self) {
+      self->isDialogueStarted = true;
+      LeadOnToTheWorkPost(self->world());
+    }
     UnlockPlayer();
     ReleaseCharacters();
   });
@@ -105,7 +118,10 @@ void New_DialogueTrigger::PlayPlainDialogue() {
   gameObject().SetActive(false);
   PlayDialogues(triggerDialogues, [self = engine::Ref<New_DialogueTrigger>(this)] {
     AdvanceTriggerIndex();
-    if (self) self->isDialogueStarted = true;
+    if (self) {
+      self->isDialogueStarted = true;
+      LeadOnToTheWorkPost(self->world());
+    }
     UnlockPlayer();
     ReleaseCharacters();
     CompleteQuest();

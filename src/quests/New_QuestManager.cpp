@@ -190,6 +190,9 @@ void New_QuestManager::SetUpCurrentQuest(int32_t index) {
     SetShown(town->closedGate, index < 39);
     SetShown(town->openedGate, index >= 39);
     if (index >= 41) {
+      // Taken up in the street, the lantern goes on from where Rahim stands.
+      if (town->player && town->player_Fanoos && town->player->gameObject().activeSelf())
+        town->player_Fanoos->transform().SetPosition(town->player->transform().position());
       SetShown(town->player, false);
       SetShown(town->player_Fanoos, true);
     }

@@ -89,10 +89,7 @@ bool IsBracketPair(const std::pair<char32_t, char32_t>& p) {
          p.first != 0x2266 && p.first != 0xFF1C;
 }
 
-}  // namespace
-
-Bidi BidiClassOf(char32_t c) {
-  if (c >= 0x41 && c <= 0x7A && (c <= 0x5A || c >= 0x61)) return Bidi::L;
+Bidi SearchedClassOf(char32_t c) {
   const auto* range = std::upper_bound(std::begin(kRanges), std::end(kRanges), c,
                                        [](char32_t v, const Range& r) { return v < r.first; });
   if (range == std::begin(kRanges)) return Bidi::L;
@@ -100,7 +97,38 @@ Bidi BidiClassOf(char32_t c) {
   return c <= range->last ? range->type : Bidi::L;
 }
 
+// The classes of a block of 256 code points, looked up once.
+struct Block {
+  explicit Block(char32_t first) : first(first) {
+    for (char32_t i = 0; i < 256; ++i) types[i] = SearchedClassOf(first + i);
+  }
+  char32_t first;
+  std::array<Bidi, 256> types;
+};
+
+// Where mirrored characters lie: not among the Arabic letters, their presentation forms and
+// the joiners, which are nearly all of the game's text.
+constexpr bool MayMirror(char32_t c) {
+  return c < 0xBC || (c >= 0x2039 && c <= 0x301B) || (c >= 0xFE59 && c <= 0xFE5E) || c >= 0xFF08;
+}
+static_assert(std::all_of(std::begin(kMirrors), std::end(kMirrors), [](const auto& pair) {
+  return MayMirror(pair.first) && MayMirror(pair.second);
+}));
+
+}  // namespace
+
+// The game's text is nearly all Latin-1 and Arabic letters, plain or in their presentation
+// forms: those blocks come from a table.
+Bidi BidiClassOf(char32_t c) {
+  static const Block blocks[] = {Block(0),      Block(0x600),  Block(0xFB00),
+                                 Block(0xFC00), Block(0xFD00), Block(0xFE00)};
+  for (const Block& block : blocks)
+    if (c - block.first < 0x100) return block.types[c - block.first];
+  return SearchedClassOf(c);
+}
+
 char32_t MirrorOf(char32_t c) {
+  if (!MayMirror(c)) return c;
   for (const auto& [left, right] : kMirrors) {
     if (c == left) return right;
     if (c == right) return left;
@@ -109,12 +137,14 @@ char32_t MirrorOf(char32_t c) {
 }
 
 char32_t ClosingBracketOf(char32_t c) {
+  if (!MayMirror(c)) return 0;
   for (const auto& pair : kMirrors)
     if (pair.first == c && IsBracketPair(pair)) return pair.second;
   return 0;
 }
 
 bool IsClosingBracket(char32_t c) {
+  if (!MayMirror(c)) return false;
   for (const auto& pair : kMirrors)
     if (pair.second == c && IsBracketPair(pair)) return true;
   return false;

@@ -205,8 +205,8 @@ TEST(HostileContent, APictureThatCannotBeShownIsRefusedWithoutDecoding) {
 }
 
 // With the front end's fitting at hand, a line that does not show whole in the dialogue box,
-// or a quest's text in the purchase panel, at any of the player's text sizes, is a warning
-// naming the sizes it is cut at.
+// a quest's text in the purchase panel or a note on its page, at any of the player's text
+// sizes, is a warning naming the sizes it is cut at.
 TEST(HostileContent, ALineThatDoesNotShowWholeAtSomeTextSizeIsAWarning) {
   TempContent content;
   content.Patch("dialogues/story.json", [](nlohmann::ordered_json& d) {
@@ -214,11 +214,13 @@ TEST(HostileContent, ALineThatDoesNotShowWholeAtSomeTextSizeIsAWarning) {
     d["talk"][1]["dialogueText"] = "large";
   });
   content.Patch("quests.json", [](nlohmann::ordered_json& q) { q[1]["questInfoPanel"] = "wide"; });
+  content.Patch("notes.json", [](nlohmann::ordered_json& n) { n["noteTexts"][1] = "page"; });
   CheckTools tools;
   tools.textFits = [](std::string_view text, const TextBox& box) {
     if (text == "long") return box.width != kDialogueLineBox.width;
     if (text == "large") return box.fontSize < kDialogueLineBox.fontSize * 1.2f;
     if (text == "wide") return box.width < kQuestInfoBox.width * 1.1f;
+    if (text == "page") return box.height != kNoteTextBox.height;
     return true;
   };
   EXPECT_EQ(
@@ -233,7 +235,9 @@ TEST(HostileContent, ALineThatDoesNotShowWholeAtSomeTextSizeIsAWarning) {
           "shows whole in the dialogue box, found 5 letters (the rest is cut at text size 3 of "
           "3)",
           "quests.json:21:23: warning: /1/questInfoPanel: expected a text that shows whole in "
-          "the purchase panel, found 4 letters (the rest is cut at text size 2, 3 of 3)"}));
+          "the purchase panel, found 4 letters (the rest is cut at text size 2, 3 of 3)",
+          "notes.json:4:5: warning: /noteTexts/1: expected a note that shows whole on the "
+          "note's page, found 4 letters (the rest is cut at text size 1 of 3)"}));
 }
 
 }  // namespace

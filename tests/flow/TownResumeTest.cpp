@@ -58,6 +58,27 @@ TEST(TownResume, SecondQuestSetUpLeavesTheAvatarWhereItIs) {
   EXPECT_EQ(gm.player->transform().position(), moved);
 }
 
+// Night falls in the street: the lantern is taken up where Rahim stands, while a game resumed
+// at night finds him with it at its own place.
+TEST(TownResume, TheLanternGoesOnFromWhereRahimStood) {
+  Town resumed;
+  resumed.OpenTownAt(41);
+  resumed.Step();
+  const engine::Vector3 own = GameManager::Instance->player_Fanoos->transform().position();
+  EXPECT_FLOAT_EQ(own.x, 400) << "the layout's place";
+
+  Town town;
+  town.OpenTownAt(40);
+  town.Step();
+  GameManager& gm = *GameManager::Instance;
+  const engine::Vector3 stood = gm.player->transform().position() + engine::Vector3{3, 0, 1};
+  gm.player->transform().SetPosition(stood);
+  New_QuestManager::Instance->NextQuest();
+  town.Step();
+  ASSERT_TRUE(gm.player_Fanoos->gameObject().activeSelf());
+  EXPECT_EQ(gm.player_Fanoos->transform().position(), stood);
+}
+
 // The departure covers the town and opens the market after its wait; at the market's quest
 // it completes that quest.
 TEST(TownResume, MarketDepartureCoversTheTownAndCompletesTheMarketQuest) {

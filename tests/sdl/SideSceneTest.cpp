@@ -107,6 +107,38 @@ TEST_P(SideScenes, KeepTheTownsInterfaceAwayAfterADialogue) {
   SDL_FreeSurface(with);
 }
 
+// A home visit opens the room over the yard it began in, both in one world: the room's camera
+// must see nothing of the yard, so drawing it with the yard's pictures switched off changes no
+// pixel.
+TEST(HomeVisit, TheRoomShowsNothingOfTheYardBeneath) {
+  SdlSession session{true};
+  ASSERT_TRUE(session.ok()) << session.error();
+  content::LoadedContent loaded = content::LoadContent(ContentDir());
+  ASSERT_TRUE(loaded.ok());
+  TestWorld t;
+  t.store.SetInt("currentQuestIndex", 15);
+  RegisterTownScenes(t.world, *loaded.content);
+  t.world.LoadScene(scenes::kGameplay);
+  t.RunFor(0.5);
+  auto* town = t.world.FindObjectOfType<GameManager>();
+  ASSERT_TRUE(town);
+  town->Load_YardScene();
+  t.RunFor(0.5);
+  town->Load_HomeInnerScene();
+  t.RunFor(0.5);
+  Scene* yard = t.world.FindScene(scenes::kHomeYard);
+  ASSERT_TRUE(yard && t.world.FindScene(scenes::kHomeInner));
+
+  OffscreenView view(t.world);
+  ASSERT_TRUE(view.ok()) << SDL_GetError();
+  SDL_Surface* with = SDL_DuplicateSurface(const_cast<SDL_Surface*>(&view.Capture()));
+  ASSERT_TRUE(with);
+  for (Renderer* r : t.world.FindObjectsOfType<Renderer>())
+    if (&r->gameObject().scene() == yard) r->SetEnabled(false);
+  EXPECT_EQ(Differing(*with, view.Capture()), 0);
+  SDL_FreeSurface(with);
+}
+
 // The haunted yard is first seen while "it is still light": at dusk; the return is at night.
 TEST(HauntedYard, IsAtDuskOnTheFirstVisitAndDarkOnTheNightVisit) {
   SdlSession session{true};

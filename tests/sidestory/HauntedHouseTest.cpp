@@ -75,10 +75,11 @@ class HauntedHouse : public ::testing::Test {
     for (double t = 0; t < seconds && !done(); t += TestWorld::kFrame) town.Step();
     return done();
   }
-  // Taps the point where the scene's camera shows it, as a player would.
-  void TapPoint(const engine::GameObject& point) {
+  // Taps the point where the scene's camera shows it, as a player would: by default on its
+  // glow on the floor.
+  void TapPoint(const engine::GameObject& point, float height = 0.5f) {
     const engine::Vector3 at = town.world.activeCamera()->WorldToScreenPoint(
-        point.transform().position() + engine::Vector3{0, 0.5f, 0});
+        point.transform().position() + engine::Vector3{0, height, 0});
     town.Tap({at.x, at.y});
   }
   // What a kill now would leave of the quest index.
@@ -153,6 +154,26 @@ TEST_F(HauntedHouse, ReturnVisitShowsPointZeroOnlyAndWalksIntoTheHouse) {
   ASSERT_TRUE(StepUntil([&] { return Loaded(scenes::kHomeAal); }, 10));
   EXPECT_FALSE(Loaded(scenes::kYardAal));
   EXPECT_FALSE(GameManager::Instance->blackPage->activeSelf());
+}
+
+// A point is drawn 2.4 units tall: a glow on the floor and a star whose middle is 1.4 units up
+// and whose top is 2 up. A player taps the star.
+TEST_F(HauntedHouse, APointTakesATapOnTheStarDrawnOverItAsOnItsGlow) {
+  OpenTownWith(42);
+  GameManager::Instance->Load_AAlInnerHomeScene();
+  ASSERT_TRUE(StepUntil([] { return Aal_HomeManager::Instance != nullptr; }, 1));
+  Aal_HomeManager& home = *Aal_HomeManager::Instance;
+  ASSERT_TRUE(StepUntil([&] { return DialogueOpen(); }, 2));
+  ASSERT_TRUE(TapThroughDialogue());
+  const float heights[] = {1.4f, 2.0f, 0.1f};
+  ASSERT_GE(home.nextButtons.size(), std::size(heights));
+  for (size_t i = 0; i < std::size(heights); ++i) {
+    ASSERT_TRUE(home.nextButtons[i]->activeSelf());
+    TapPoint(*home.nextButtons[i], heights[i]);
+    EXPECT_EQ(town.questIndex(), 43 + static_cast<int>(i)) << "tapped " << heights[i] << " up";
+    ASSERT_TRUE(StepUntil([&] { return DialogueOpen(); }, 15));
+    ASSERT_TRUE(TapThroughDialogue());
+  }
 }
 
 TEST_F(HauntedHouse, InteriorWaypointsAdvanceTheQuestOneByOneThenTheEnding) {

@@ -88,6 +88,25 @@ def card():
     return document(w, h, p, defs)
 
 
+def tab():
+    """A page tab of a panel whose page is not open: quiet indigo, a faint frame."""
+    w, h = 260, 80
+    defs = vertical_gradient("fill", "#34467a", "#25335a")
+    p = [rect(4, 4, w - 8, h - 8, "url(#fill)", GOLD, 2, rx=18, extra=' opacity="0.85"')]
+    return document(w, h, p, defs)
+
+
+def tab_chosen():
+    """The open page's tab: bright turquoise in a heavy gold frame, with a gold bar under it
+    that joins it to its page."""
+    w, h = 260, 80
+    defs = vertical_gradient("face", "#4cc4ca", "#2a8c92")
+    p = [rect(4, 3, w - 8, h - 14, "url(#face)", GOLD, 6, rx=18),
+         rect(16, h - 9, w - 32, 7, GOLD, None, rx=3),
+         path("M24 14 Q%g 8 %g 14" % (w / 2, w - 24), "none", "#ffffff", 3, ' opacity="0.45"')]
+    return document(w, h, p, defs)
+
+
 def hint():
     """A tutorial's hint: cream paper in a gold frame, a turquoise tile at each end."""
     w, h = 1000, 84
@@ -176,7 +195,7 @@ def menu_backdrop():
 
 ART = {"ui/menu_backdrop": menu_backdrop, "ui/dialogue_box": dialogue_box, "ui/button": button, "ui/panel": panel, "ui/coin": coin,
        "ui/name_plate": name_plate, "ui/title_backing": title_backing,
-       "ui/hint": hint, "ui/card": card,
+       "ui/hint": hint, "ui/card": card, "ui/tab": tab, "ui/tab_chosen": tab_chosen,
        "ui/paper": paper, "ui/glow": glow}
 
 

@@ -13,6 +13,7 @@
 #include "economy/ShopPart.h"
 #include "economy/ShowAdsPurchase.h"
 #include "flow/GameManager.h"
+#include "flow/TextZoom.h"
 #include "platform/AudioSource.h"
 #include "platform/BoxCollider.h"
 #include "platform/Image.h"
@@ -51,12 +52,12 @@ void BuildApprentice(const SceneParts& parts, const GameplayTown& town, GameMana
   OnClick(button, apprentice, &Shagerd_M::OpenShagerdPanel);
   gm.shagerdBtn_UI = &button.gameObject();
 
-  engine::GameObject& panel = StyledPanel(parts, "shagerdActivePanel", {780, 460}, {960, 540}, hud);
+  engine::GameObject& panel = ReadingPanel(parts, "shagerdActivePanel", {780, 460}, {960, 540});
   engine::Transform* at = &panel.transform();
   Caption(parts, "shagerdActivePanel_title", {740, 110}, {0, 150}, at, 34);
   Picture(parts, "shagerdActivePanel_coin", "economy/coin", {120, 120}, {130, 10}, at);
   engine::RtlText& offer =
-      parts.Widget("collectedCoinText", {300, 120}, {-60, 10}, at).AddComponent<engine::RtlText>();
+      parts.Widget("collectedCoinText", {300, 180}, {-60, 10}, at).AddComponent<engine::RtlText>();
   offer.fontSize = 80;
   offer.alignment = engine::TextAlignment::Center;
   offer.SetText("0");
@@ -74,7 +75,7 @@ void BuildApprentice(const SceneParts& parts, const GameplayTown& town, GameMana
 // Adverts also come during dialogues, so their panels stand outside the HUD that hides then.
 void BuildAdverts(const SceneParts& parts, const GameplayTown& town, GameManager& gm) {
   engine::GameObject& incomplete =
-      StyledPanel(parts, "adsPanel_Incomplete", {780, 400}, {960, 540});
+      ReadingPanel(parts, "adsPanel_Incomplete", {780, 400}, {960, 540});
   engine::Transform* at = &incomplete.transform();
   Caption(parts, "adsPanel_Incomplete_title", {740, 160}, {0, 80}, at, 36);
   engine::Button& again = LabelledButton(parts, "showAgainAdsButton", {300, 100}, {170, -120}, at);
@@ -103,6 +104,9 @@ Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
   engine::GameObject& panel =
       StyledPanel(parts, "workPanel", {700, 210}, {-560, -230}, &gm.goWork_UIBtn->transform());
   engine::Transform* at = &panel.transform();
+  TextZoom& zoom = panel.AddComponent<TextZoom>();
+  zoom.origin = {-560, -230};
+  zoom.parts = {&panel};
   Gameplay_Capacity& capacity = panel.AddComponent<Gameplay_Capacity>();
   const int circles = static_cast<int>(parts.Number("workPlace", "circles", 5));
   for (int i = 0; i < circles; ++i) {

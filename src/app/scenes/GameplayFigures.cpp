@@ -10,6 +10,7 @@
 #include "scene/CameraFollow.h"
 #include "scene/CameraObstacleRay.h"
 #include "scene/InitialCameraSetup.h"
+#include "scene/TownDaylight.h"
 
 namespace {
 
@@ -45,6 +46,21 @@ PlayerMovement& BuildAvatar(const SceneParts& parts, std::string_view name,
   return player;
 }
 
+// The camera's own colours are the day's; each later hour names its first quest and its
+// colours (an hour without colours is daylight again).
+void BuildDaylight(const SceneParts& parts, engine::Camera& camera) {
+  TownDaylight& daylight = camera.gameObject().AddComponent<TownDaylight>();
+  const engine::Color sky = camera.backgroundColor, ambient = camera.ambientLight;
+  daylight.lights.push_back({0, sky, ambient});
+  for (const std::string hour : {"dusk", "night", "morning"}) {
+    const float from = parts.Number("camera", hour + "FromQuest", -1);
+    if (from < 0) continue;
+    daylight.lights.push_back({static_cast<int>(from),
+                               parts.Colour("camera", hour + "Background", sky),
+                               parts.Colour("camera", hour + "AmbientLight", ambient)});
+  }
+}
+
 }  // namespace
 
 void BuildTownFigures(const SceneParts& parts, GameplayTown& town) {
@@ -57,5 +73,6 @@ void BuildTownFigures(const SceneParts& parts, GameplayTown& town) {
   follow.smoothSpeed = parts.Number("camera", "smoothSpeed", follow.smoothSpeed);
   camera.gameObject().AddComponent<CameraObstacleRay>();
   camera.gameObject().AddComponent<InitialCameraSetup>().initialCamera = &camera;
+  BuildDaylight(parts, camera);
   town.camera = &camera;
 }

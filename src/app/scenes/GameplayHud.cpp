@@ -1,6 +1,7 @@
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
 #include "content/TextBox.h"
+#include "flow/TextZoom.h"
 #include "platform/Animator.h"
 #include "platform/FloatingJoystick.h"
 #include "platform/Image.h"
@@ -37,6 +38,10 @@ void BuildHints(const SceneParts& parts, GameplayTown& town, engine::Transform* 
     label.color = {0.09f, 0.13f, 0.24f, 1};  // indigo ink on the cream paper
     label.alignment = engine::TextAlignment::Center;
     hint.AddComponent<TutorialLabel>();
+    // Larger text grows the hint down from its top, clear of the quest title.
+    TextZoom& zoom = hint.AddComponent<TextZoom>();
+    zoom.origin = {960, 972};
+    zoom.parts = {&hint};
     hint.SetActive(false);
     town.hints[i] = &hint;
   }
@@ -45,7 +50,7 @@ void BuildHints(const SceneParts& parts, GameplayTown& town, engine::Transform* 
 // The purchase panel in the interface's one style: the quest's icon and its description (in
 // a box for four lines: the content checker warns of longer ones), the two prices under them.
 void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
-  engine::GameObject& panel = StyledPanel(parts, "questPanel", {1100, 700}, {960, 540});
+  engine::GameObject& panel = ReadingPanel(parts, "questPanel", {1100, 700}, {960, 540});
   New_QuestPanel& questPanel = panel.AddComponent<New_QuestPanel>();
   engine::Transform* root = &panel.transform();
   questPanel.questSprite =
@@ -77,7 +82,9 @@ void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
 void BuildTownHud(const SceneParts& parts, GameplayTown& town) {
   // The HUD covers the screen from its origin, so its elements' positions are screen points.
   engine::GameObject& hud = parts.Widget("hud", {1920, 1080}, {0, 0});
-  hud.GetComponent<engine::RectTransform>()->pivot = {0, 0};
+  auto* hudRect = hud.GetComponent<engine::RectTransform>();
+  hudRect->pivot = {0, 0};
+  hudRect->layer = -1;  // beneath every panel, whenever the panel was made
   hud.AddComponent<engine::Animator>();
   town.hud = &hud;
   engine::Transform* root = &hud.transform();

@@ -1,5 +1,7 @@
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
+#include "content/TextBox.h"
+#include "flow/TextZoom.h"
 #include "notes/Journal.h"
 #include "notes/Note.h"
 #include "notes/NotesManager.h"
@@ -21,10 +23,11 @@ void BuildNotePanel(const SceneParts& parts, NotesManager& notes, engine::Transf
   engine::Button& interact = LabelledButton(parts, "interactButton", {300, 120}, {1300, 260}, hud);
   OnClick(interact, notes, &NotesManager::OnInteractButtonClicked);
   notes.interactButton = &interact.gameObject();
-  engine::GameObject& panel =
-      StyledPanel(parts, "notePanel", {1100, 700}, {960, 540}, nullptr, "ui/paper");
+  engine::GameObject& panel = ReadingPanel(parts, "notePanel", {1100, 700}, {960, 540}, "ui/paper");
   engine::Transform* root = &panel.transform();
-  notes.noteTextUI = &InkText(parts, "noteTextUI", {900, 420}, {0, 60}, root);
+  const content::TextBox& box = content::kNoteTextBox;
+  notes.noteTextUI = &InkText(parts, "noteTextUI", {box.width, box.height}, {0, 60}, root);
+  notes.noteTextUI->fontSize = box.fontSize;
   OnClick(LabelledButton(parts, "closeNotePanel", {320, 110}, {0, -250}, root), notes,
           &NotesManager::OnCloseNotePanel);
   notes.notePanel = &panel;
@@ -35,10 +38,10 @@ void BuildJournal(const SceneParts& parts, engine::Transform* hud) {
   OnClick(LabelledButton(parts, "journalButton", {210, 90}, {630, 1015}, hud), journal,
           &Journal::OpenJournal);
   engine::GameObject& panel =
-      StyledPanel(parts, "journalPanel", {1200, 800}, {960, 540}, nullptr, "ui/paper");
+      ReadingPanel(parts, "journalPanel", {1200, 800}, {960, 540}, "ui/paper");
   engine::Transform* root = &panel.transform();
   journal.journalText = &InkText(parts, "journalText", {1000, 480}, {0, 80}, root);
-  engine::RtlText& page = InkText(parts, "pageNumberText", {300, 70}, {0, -230}, root);
+  engine::RtlText& page = InkText(parts, "pageNumberText", {300, 80}, {0, -230}, root);
   page.alignment = engine::TextAlignment::Center;
   journal.pageNumberText = &page;
   journal.nextButton = &LabelledButton(parts, "nextButton", {240, 100}, {-380, -320}, root);
@@ -57,6 +60,9 @@ void BuildJournal(const SceneParts& parts, engine::Transform* hud) {
   line.SetText(parts.Label("journalEmpty"));
   line.fontSize = 32;
   line.alignment = engine::TextAlignment::Center;
+  TextZoom& zoom = notice.AddComponent<TextZoom>();
+  zoom.origin = {760, 830};
+  zoom.parts = {&notice};
   journal.emptyNotice = &notice;
 }
 

@@ -24,7 +24,7 @@ engine::Transform* EarningCard(const SceneParts& parts, std::string_view name, s
                                engine::Vector2 at, engine::Transform* parent) {
   engine::Transform* card = Card(parts, name, at, parent);
   Picture(parts, std::string(name) + "_picture", std::move(art), {150, 150}, {0, 90}, card);
-  Caption(parts, std::string(name) + "_title", {280, 60}, {0, -20}, card, 34);
+  Caption(parts, std::string(name) + "_title", {280, 74}, {0, -20}, card, 34);
   Caption(parts, std::string(name) + "_text", {280, 110}, {0, -90}, card, 26);
   return card;
 }
@@ -34,7 +34,9 @@ void BuildEarningPage(const SceneParts& parts, engine::Transform* container) {
   EarningCard(parts, "shopFastFoodCard", "menu/falafel", {0, 0}, container);
   engine::Transform* advert =
       EarningCard(parts, "shopAdvertCard", "economy/advert", {340, 0}, container);
-  LabelledButton(parts, "shopAdvertButton", {240, 70}, {0, -150}, advert).onClick.Subscribe([] {
+  engine::Button& watch = LabelledButton(parts, "shopAdvertButton", {240, 70}, {0, -150}, advert);
+  watch.gameObject().GetComponent<engine::RtlText>()->fontSize = 32;  // a whole line in 70
+  watch.onClick.Subscribe([] {
     if (AdsManager::Instance) AdsManager::Instance->ShowAds();
   });
 }
@@ -47,7 +49,7 @@ engine::Ref<engine::GameObject> ApprenticeCard(const SceneParts& parts, std::str
   engine::Transform* card = Card(parts, name, at, page);
   const std::string n(name);
   Picture(parts, n + "_picture", std::move(art), {150, 150}, {0, 90}, card);
-  Caption(parts, n + "_title", {280, 60}, {0, -20}, card, 34);
+  Caption(parts, n + "_title", {280, 74}, {0, -20}, card, 34);
   Caption(parts, n + "_text", {280, 60}, {0, -75}, card, 26);
   engine::Button& hire = LabelledButton(parts, n + "_button", {240, 70}, {0, -150}, card);
   // The tick follows the new type at once: the page is refreshed after each activation.
@@ -78,16 +80,27 @@ void BuildApprenticePage(const SceneParts& parts, engine::Transform* container, 
   shop.shagerdPanel = &page;
 }
 
+engine::Image* TabFace(engine::Button& tab) {
+  return tab.gameObject().GetComponent<engine::Image>();
+}
+
 void BuildTabs(const SceneParts& parts, engine::Transform* frame, ShopPart& shop) {
   const engine::Ref<ShopPart> ref(shop);
-  LabelledButton(parts, "shopCoinsTab", {260, 80}, {170, 230}, frame).onClick.Subscribe([ref] {
+  engine::Button& coins = LabelledButton(parts, "shopCoinsTab", {260, 80}, {170, 230}, frame);
+  coins.onClick.Subscribe([ref] {
     if (!ref) return;
     if (ref->shagerdPanel) ref->shagerdPanel->SetActive(false);
     ref->OpenShopPanel();
   });
-  OnClick(LabelledButton(parts, "shopShagerdTab", {260, 80}, {-170, 230}, frame), shop,
-          &ShopPart::UpdateShopUI);
-  engine::Button& close = LabelledButton(parts, "closeShopButton", {200, 80}, {-420, 300}, frame);
+  engine::Button& apprentice =
+      LabelledButton(parts, "shopShagerdTab", {260, 80}, {-170, 230}, frame);
+  OnClick(apprentice, shop, &ShopPart::UpdateShopUI);
+  shop.coinsTab = TabFace(coins);
+  shop.shagerdTab = TabFace(apprentice);
+  shop.tabArt = "ui/tab";
+  shop.chosenTabArt = "ui/tab_chosen";
+  // Below the frame's frieze, clear of the title.
+  engine::Button& close = LabelledButton(parts, "closeShopButton", {200, 80}, {-440, 262}, frame);
   close.onClick.Subscribe([ref] {
     if (!ref) return;
     ref->CloseShopPanel();
@@ -98,12 +111,13 @@ void BuildTabs(const SceneParts& parts, engine::Transform* frame, ShopPart& shop
 }  // namespace
 
 void BuildTownShop(const SceneParts& parts, GameplayTown& town) {
-  engine::GameObject& frame = StyledPanel(parts, "shopPanel", {1160, 720}, {960, 520});
+  engine::GameObject& frame = ReadingPanel(parts, "shopPanel", {1160, 720}, {960, 520});
   ShopPart& shop = frame.AddComponent<ShopPart>();
   shop.shopPanel = &frame;
   engine::Transform* root = &frame.transform();
-  Caption(parts, "shopTitle", {600, 80}, {0, 310}, root, 48);
-  Caption(parts, "shopMessage", {1100, 50}, {0, 170}, root, 28);
+  // Each caption's box is a line's full height, marks and all, so none is clipped.
+  Caption(parts, "shopTitle", {600, 104}, {0, 298}, root, 48);
+  Caption(parts, "shopMessage", {1100, 62}, {0, 170}, root, 28);
   BuildTabs(parts, root, shop);
   engine::GameObject& container = parts.Widget("shopContent", {1100, 480}, {0, -90}, root);
   shop.gameObj_Parent = &container;

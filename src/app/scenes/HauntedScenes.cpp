@@ -20,29 +20,25 @@
 
 namespace {
 
-constexpr float kPointRadius = 1.4f;  // how near a tap must land on a point, world units
-
-engine::Color ColorOf(const content::SceneObject* o, std::string_view key, engine::Color fallback) {
-  if (!o) return fallback;
-  const auto it = o->vectors.find(key);
-  return it == o->vectors.end() ? fallback
-                                : engine::Color{it->second.x, it->second.y, it->second.z, 1};
-}
+// A point is drawn standing up, a star over a glow on the floor: a tap anywhere on that
+// picture takes it, the star first of all, since that is what a player taps.
+constexpr float kPointRadius = 1.5f;  // world units
+constexpr float kPointMiddle = 1.1f;  // the picture's middle, above the floor
 
 // The camera follows the figure through the night: a dark sky and a cold light on everything.
 // Before nightfall (the yard's first, daytime look) the layout's "dusk" colours light it.
 void BuildNightCamera(const SceneParts& parts, engine::GameObject& figure, bool dusk) {
   engine::Camera& camera = AddCamera(parts.scene(), &parts);
-  const content::SceneObject* o = parts.Find("camera");
-  camera.backgroundColor = ColorOf(o, "background", camera.backgroundColor);
-  camera.ambientLight = ColorOf(o, "ambientLight", camera.ambientLight);
+  camera.backgroundColor = parts.Colour("camera", "background", camera.backgroundColor);
+  camera.ambientLight = parts.Colour("camera", "ambientLight", camera.ambientLight);
   if (dusk) {
-    camera.backgroundColor = ColorOf(o, "duskBackground", camera.backgroundColor);
-    camera.ambientLight = ColorOf(o, "duskAmbientLight", camera.ambientLight);
+    camera.backgroundColor = parts.Colour("camera", "duskBackground", camera.backgroundColor);
+    camera.ambientLight = parts.Colour("camera", "duskAmbientLight", camera.ambientLight);
   }
   Aal_CameraFollow& follow = camera.gameObject().AddComponent<Aal_CameraFollow>();
   follow.target = &figure.transform();
-  if (o && o->vectors.contains("offset")) follow.offset = o->vectors.at("offset");
+  if (const content::SceneObject* o = parts.Find("camera"); o && o->vectors.contains("offset"))
+    follow.offset = o->vectors.at("offset");
   camera.transform().SetPosition(figure.transform().position() + follow.offset);
 }
 
@@ -81,6 +77,7 @@ void BuildPoints(const SceneParts& parts, std::string_view managerName, AalScene
     if (!art.empty()) go.AddComponent<engine::Renderer>().art = art;
     auto& sphere = go.AddComponent<engine::SphereCollider>();
     sphere.radius = kPointRadius;
+    sphere.center = {0, kPointMiddle, 0};
     sphere.isTrigger = true;
     go.AddComponent<Point>();
     manager.nextButtons.emplace_back(&go);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/scenes/Widgets.h"
+#include "flow/TextZoom.h"
 #include "gifts/FetchGifts.h"
 #include "gifts/GiftSection.h"
 #include "gifts/GiftsWindow.h"
@@ -113,6 +114,9 @@ Norvane::GiftsWindow& BuildWindow(const SceneParts& parts, engine::GameObject& h
   Norvane::GiftsWindow& window = holder.AddComponent<Norvane::GiftsWindow>();
   engine::GameObject& root =
       StyledPanel(parts, "giftsWindow", {900, 760}, {960, 540}, nullptr, "ui/paper");
+  TextZoom& zoom = root.AddComponent<TextZoom>();
+  zoom.origin = {960, 540};
+  zoom.parts = {&root};
   engine::Transform* at = &root.transform();
   window.root = &root;
   Shield(parts, "giftsWindowShield", {900, 760}, at);

@@ -6,6 +6,7 @@
 #include "flow/Menu.h"
 #include "flow/NewGame.h"
 #include "flow/SettingsPage.h"
+#include "flow/TextZoom.h"
 #include "platform/RtlText.h"
 #include "platform/Text.h"
 #include "text/PersianLang.h"
@@ -44,6 +45,8 @@ NewGame& BuildNewGame(const SceneParts& parts, Menu& menu, const KeepSavedGame& 
           &NewGame::Confirm);
   OnClick(LabelledButton(parts, "cancelNewGame", {380, 110}, {-220, -170}, box), newGame,
           &NewGame::Cancel);
+  TextZoom& zoom = dim.AddComponent<TextZoom>();
+  zoom.parts = {&box->gameObject()};
   newGame.confirmPanel = &dim;
   return newGame;
 }

@@ -24,6 +24,15 @@ float SceneParts::Number(std::string_view object, std::string_view key, float fa
   return o ? o->Number(key, fallback) : fallback;
 }
 
+engine::Color SceneParts::Colour(std::string_view object, std::string_view key,
+                                 engine::Color fallback) const {
+  const content::SceneObject* o = Find(object);
+  if (!o) return fallback;
+  const auto it = o->vectors.find(key);
+  return it == o->vectors.end() ? fallback
+                                : engine::Color{it->second.x, it->second.y, it->second.z, 1};
+}
+
 std::string SceneParts::Text(std::string_view object, std::string_view key) const {
   const content::SceneObject* o = Find(object);
   if (!o) return {};

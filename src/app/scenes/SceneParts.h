@@ -18,6 +18,8 @@ class SceneParts {
   const content::SceneObject* Find(std::string_view name) const;
   float Number(std::string_view object, std::string_view key, float fallback) const;
   std::string Text(std::string_view object, std::string_view key) const;
+  // A colour written as a vector of red, green and blue, each 0 to 1.
+  engine::Color Colour(std::string_view object, std::string_view key, engine::Color fallback) const;
   // The interface's texts are kept together in the layout's "labels" object.
   std::string Label(std::string_view widget) const { return Text(kLabels, widget); }
   static constexpr std::string_view kLabels = "labels";

@@ -1,5 +1,7 @@
 #include "app/scenes/Widgets.h"
 
+#include "flow/TextZoom.h"
+#include "platform/Backdrop.h"
 #include "platform/Image.h"
 #include "platform/RtlText.h"
 
@@ -19,6 +21,21 @@ engine::GameObject& StyledPanel(const SceneParts& parts, std::string_view name,
   if (engine::Image* face = go.GetComponent<engine::Image>(); face->sprite.empty())
     face->sprite = std::string(art);
   return go;
+}
+
+engine::GameObject& ReadingPanel(const SceneParts& parts, std::string_view name,
+                                 engine::Vector2 size, engine::Vector2 at, std::string_view art) {
+  constexpr engine::Color kDim{0.03f, 0.04f, 0.12f, 0.45f};
+  engine::GameObject& backdrop =
+      Panel(parts, std::string(name) + "Backdrop", {1920, 1080}, {960, 540}, kDim);
+  backdrop.AddComponent<engine::Button>();
+  backdrop.SetActive(false);
+  engine::GameObject& panel = StyledPanel(parts, name, size, at, nullptr, art);
+  panel.AddComponent<engine::Backdrop>().backdrop = &backdrop;
+  TextZoom& zoom = panel.AddComponent<TextZoom>();
+  zoom.origin = at;
+  zoom.parts = {&panel};
+  return panel;
 }
 
 engine::Button& LabelledButton(const SceneParts& parts, std::string_view name, engine::Vector2 size,

@@ -16,6 +16,12 @@ engine::GameObject& StyledPanel(const SceneParts& parts, std::string_view name,
                                 engine::Vector2 size, engine::Vector2 at,
                                 engine::Transform* parent = nullptr,
                                 std::string_view art = "ui/panel");
+// A panel the player reads, in the interface's style: over a dimmed screen that takes every
+// press its own controls do not (drawn over the town's HUD, so no button of the HUD shows
+// over it), and growing with the player's text size about its centre.
+engine::GameObject& ReadingPanel(const SceneParts& parts, std::string_view name,
+                                 engine::Vector2 size, engine::Vector2 at,
+                                 std::string_view art = "ui/panel");
 // A button with its right-to-left label, from the layout's labels.
 engine::Button& LabelledButton(const SceneParts& parts, std::string_view name, engine::Vector2 size,
                                engine::Vector2 at, engine::Transform* parent = nullptr);

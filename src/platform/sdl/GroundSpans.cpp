@@ -146,16 +146,30 @@ void PaintPicture(Uint32* row, Interval span, int first, const Line& line, const
   const int64_t dv = wrap(fixed(line.step.y * perTile * s.h), height);
   const bool white = p.tint.r == 255 && p.tint.g == 255 && p.tint.b == 255 && p.tint.a == 255;
   const auto* pixels = static_cast<const Uint8*>(s.pixels);
-  for (int px = span.begin; px < span.end; ++px) {
-    const auto tx = static_cast<int>(u >> 16), ty = s.h - 1 - static_cast<int>(v >> 16);
-    Uint32 texel = reinterpret_cast<const Uint32*>(pixels + ty * s.pitch)[tx];
-    if (!white) texel = Tinted(texel, p.tint);
-    row[px] = p.opaque ? texel | 0xff000000u : Over(texel, row[px]);
-    u += du;
-    v += dv;
-    if (u >= width) u -= width;
-    if (v >= height) v -= height;
-  }
+  // One loop for each kind of picture, so that the loop for the common one, opaque and
+  // untinted, decides nothing per pixel.
+  const auto walk = [&](auto read, auto write) {
+    for (int px = span.begin; px < span.end; ++px) {
+      const auto tx = static_cast<int>(u >> 16), ty = s.h - 1 - static_cast<int>(v >> 16);
+      write(row[px], read(reinterpret_cast<const Uint32*>(pixels + ty * s.pitch)[tx]));
+      u += du;
+      v += dv;
+      if (u >= width) u -= width;
+      if (v >= height) v -= height;
+    }
+  };
+  const auto plain = [](Uint32 texel) { return texel; };
+  const auto tinted = [&p](Uint32 texel) { return Tinted(texel, p.tint); };
+  const auto opaque = [](Uint32& to, Uint32 texel) { to = texel | 0xff000000u; };
+  const auto over = [](Uint32& to, Uint32 texel) { to = Over(texel, to); };
+  if (white && p.opaque)
+    walk(plain, opaque);
+  else if (white)
+    walk(plain, over);
+  else if (p.opaque)
+    walk(tinted, opaque);
+  else
+    walk(tinted, over);
 }
 
 Uint32 SkyAt(const FlatBackground& b, int py) {
@@ -196,8 +210,7 @@ class RowPainter {
                                Within(line->at.y, line->step.y, p.z0, p.z1, stretch));
       if (in.begin < in.end) layers_.push_back({in, *line, &p});
     }
-    std::fill(row + first, row + last + 1, sky);
-    PaintLayers(row, first);
+    PaintLayers(row, stretch, sky);
   }
 
  private:
@@ -207,7 +220,9 @@ class RowPainter {
     const FlatPicture* picture;  // null: the plain ground
   };
 
-  void PaintLayers(Uint32* row, int first) {
+  // The sky shows only where no opaque layer covers it.
+  void PaintLayers(Uint32* row, Interval stretch, Uint32 sky) {
+    const int first = stretch.begin;
     covers_.clear();
     visible_.assign(layers_.size(), {});
     for (size_t i = layers_.size(); i-- > 0;) {
@@ -215,6 +230,9 @@ class RowPainter {
       Subtract(layer.pixels, covers_, visible_[i]);
       if (!layer.picture || layer.picture->opaque) Cover(covers_, layer.pixels);
     }
+    skyShows_.clear();
+    Subtract(stretch, covers_, skyShows_);
+    for (const Interval& span : skyShows_) std::fill(row + span.begin, row + span.end, sky);
     const Uint32 plain = Argb(background_.plain);
     for (size_t i = 0; i < layers_.size(); ++i) {
       for (const Interval& span : visible_[i]) {
@@ -231,7 +249,7 @@ class RowPainter {
   const FlatBackground& background_;
   const std::vector<FlatPicture>& pictures_;
   std::vector<Layer> layers_;
-  std::vector<Interval> covers_;
+  std::vector<Interval> covers_, skyShows_;
   std::vector<std::vector<Interval>> visible_;
 };
 

@@ -85,8 +85,7 @@ void InterfacePainter::Draw(const World& world, PaintList& list, const Button* h
   now_ = world.unscaledTime();
   frame_ = frame;
   list_ = &list;
-  for (const RectTransform* rect : world.FindObjectsOfType<RectTransform>())
-    DrawElement(*rect, held);
+  for (const RectTransform* rect : DrawingOrder(world)) DrawElement(*rect, held);
   for (const FloatingJoystick* joystick : world.FindObjectsOfType<FloatingJoystick>())
     if (joystick->dragging()) DrawJoystick(*joystick);
 }

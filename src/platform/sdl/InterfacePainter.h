@@ -27,7 +27,7 @@ class DrawnFrame;
 // Where an element's text is set inside its box: a little way from the edges.
 SDL_Rect TextPlace(SDL_Rect box);
 
-// The interface over the world: every active element in creation order, drawn from its
+// The interface over the world: every active element in drawing order, drawn from its
 // state (images, sliders, portraits, texts), then the joystick while it is dragged.
 // Portraits breathe and blink on the unscaled clock (`PortraitMotion`). Each part becomes a
 // step of the frame's `PaintList`, keyed by the element's state.

@@ -18,10 +18,10 @@ bool IsControl(const RectTransform& rect) {
 
 }  // namespace
 
-// The interface is drawn in creation order, so the last control under the point is on top.
+// The last control drawn under the point is on top.
 const RectTransform* PointerRouter::TopmostControlAt(Vector2 at) const {
   const RectTransform* top = nullptr;
-  for (const RectTransform* rect : world_->FindObjectsOfType<RectTransform>())
+  for (const RectTransform* rect : DrawingOrder(*world_))
     if (IsControl(*rect) && rect->screenRect().Contains(at)) top = rect;
   return top;
 }
