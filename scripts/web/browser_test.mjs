@@ -1,8 +1,8 @@
 // The web build in headless Chromium, as a player meets it: the first frame (against the
 // desktop's picture of the same scene), touches, full screen, a gift code that pays once, the
 // network's failures in the desktop's words, the autoplay for a few quests, a hidden page that
-// saves, a reload that goes on from the saved quest, a start without the network, and the
-// loading bar over the whole download.
+// saves, a reload that goes on from the saved quest, a start without the network, the
+// loading bar over the whole download, and the browser's own keys left to it.
 // Usage: node --experimental-websocket browser_test.mjs PAGE_URL GIFT_URL REFERENCE_PNG OUT_DIR
 import {readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -56,6 +56,20 @@ async function menuLooksAsOnTheDesktop(page) {
   check(mean <= kMeanDifference && differing <= kDifferingShare,
     `the menu as on the desktop (mean difference ${mean.toFixed(2)} of 255, ` +
     `${(100 * differing).toFixed(2)} % of the pixels plainly different)`);
+}
+
+// The game keeps the keys it plays with; the browser keeps its own.
+async function keysReachTheBrowser(page) {
+  const cases = [['F5', {code: 'F5', key: 'F5'}, false],
+    ['Ctrl+R', {code: 'KeyR', key: 'r', ctrlKey: true}, false],
+    ['the left arrow', {code: 'ArrowLeft', key: 'ArrowLeft'}, true]];
+  for (const [what, key, game] of cases) {
+    const taken = await page.evaluate(`(() => {
+      const e = new KeyboardEvent('keydown', {...${JSON.stringify(key)}, bubbles: true, cancelable: true});
+      document.body.dispatchEvent(e);
+      return e.defaultPrevented; })()`);
+    check(taken === game, `${what} goes to the ${game ? 'game' : 'browser'}`);
+  }
 }
 
 async function tap([x, y]) {
@@ -202,6 +216,7 @@ try {
   await page.navigate(pageUrl + '?verbose');
   await firstFrame(page, 'first visit');
   await menuLooksAsOnTheDesktop(page);
+  await keysReachTheBrowser(page);
   await giftPaysOnce(page);
   await failuresReadAsOnTheDesktop(page);
   await autoplayGoesOnAfterReload(page);

@@ -84,7 +84,7 @@ void CheckWorkQuests(StoryRules& s) {
     const char* by;
   } quests[] = {{kGraveQuest, "the work place's refill completes quest 2"},
                 {kWorkQuest, "the work place's third emptied circle completes quest 3"},
-                {kMarketQuest, "the first departure to the market completes quest 4"}};
+                {kMarketQuest, "going to the market at quest 4 completes it"}};
   for (const auto& [index, by] : quests) {
     if (!s.Has(index)) continue;
     const New_QuestData& q = s[index];

@@ -38,6 +38,8 @@ class GameplayManager : public engine::Component {
   void Delivered(engine::GameObject& place);
   // Where the work-place arrow points.
   engine::Ref<engine::Transform> ArrowTarget() const;
+  // A point is marked: an order is in hand.
+  bool OrderHeld() const { return static_cast<bool>(marked_); }
 
  protected:
   void Awake() override;

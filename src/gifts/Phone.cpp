@@ -16,7 +16,9 @@ void Phone::Activate() {
   if (root) root->SetActive(true);
 }
 
+// The gift window shows over the phone and is its part: it never stays open alone.
 void Phone::Deactivate() {
+  if (giftsWindow) giftsWindow->Deactivate();
   if (root) root->SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/RtlText.h"
 #include "platform/World.h"
 #include "quests/New_QuestManager.h"
+#include "quests/Quest_TriggerPlace.h"
 #include "quests/TownControls.h"
 
 namespace {
@@ -72,4 +73,11 @@ void New_QuestPanel::InitializeQuestPanel() {
 
 void New_QuestPanel::ClosePanel() {
   gameObject().SetActive(false);
+}
+
+void New_QuestPanel::Dismiss() {
+  ClosePanel();
+  New_QuestManager* manager = New_QuestManager::Instance;
+  if (manager && manager->currentQuestTrigger && manager->currentQuestTrigger->holdsPlayer())
+    manager->ActivateCurrentQuestButton();
 }

@@ -18,6 +18,9 @@ class New_QuestPanel : public engine::Component {
   void OpenInfoPanel();
   void InitializeQuestPanel();
   void ClosePanel();
+  // The player's «بستن»: the panel closes, and the quest's button shows again while the avatar
+  // still stands in its place, so the player can change his mind without walking out and in.
+  void Dismiss();
 
  private:
   // What follows the opening dialogue: completion, a transition, or the price.

@@ -4,11 +4,15 @@
 #include "quests/New_QuestManager.h"
 
 void Quest_TriggerPlace::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag(kPlayerTag) || !New_QuestManager::Instance) return;
+  if (!other.gameObject().CompareTag(kPlayerTag)) return;
+  ++playersInside_;
+  if (!New_QuestManager::Instance) return;
   New_QuestManager::Instance->ActivateCurrentQuestButton();
 }
 
 void Quest_TriggerPlace::OnTriggerExit(engine::Collider& other) {
-  if (!other.gameObject().CompareTag(kPlayerTag) || !New_QuestManager::Instance) return;
+  if (!other.gameObject().CompareTag(kPlayerTag)) return;
+  if (playersInside_ > 0) --playersInside_;
+  if (!New_QuestManager::Instance) return;
   New_QuestManager::Instance->DeactivateActivateButtons();
 }

@@ -4,6 +4,7 @@
 
 #include "characters/PlayerMovement.h"
 #include "dialogue/Vorra_DialogueManager.h"
+#include "economy/CoinManager.h"
 #include "economy/EconomyTown.h"
 #include "economy/GameplayManager.h"
 #include "economy/Gameplay_Capacity.h"
@@ -13,6 +14,8 @@
 #include "platform/BoxCollider.h"
 #include "platform/FloatingJoystick.h"
 #include "platform/PhysicsShapes.h"
+#include "platform/Renderer.h"
+#include "platform/RtlText.h"
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
 #include "quests/GameplayArrowController.h"
@@ -251,6 +254,86 @@ TEST(WorkPlace, NoPointIsMarkedWhereTheOrderIsTaken) {
         << "the point at (" << at.x << ", " << at.z << ")";
     t.world.Destroy(marked);
   }
+}
+
+// The work hint follows the order: with one in hand it leads to the green ring; back at the
+// post with none, it names the button that takes the next.
+TEST(WorkPlace, TheWorkHintSaysWhatToDoAtThePostAndOnTheWay) {
+  EconomyTown t;
+  t.store.SetInt("DialogueTriggered", 1);
+  WorkTown town(t, 5);
+  town.gm().workTutorial->SetActive(true);
+  const auto hint = [&] {
+    t.Step();
+    return town.gm().workTutorial->GetComponent<engine::RtlText>()->text;
+  };
+  const std::string take =
+      t.world.Find("refreshCirclesButton")->GetComponent<engine::RtlText>()->text;
+  EXPECT_NE(hint().find("«" + take + "»"), std::string::npos) << hint();
+  ASSERT_TRUE(town.Refill());
+  const std::string onTheWay = hint();
+  EXPECT_EQ(onTheWay.find(take), std::string::npos) << onTheWay;
+  for (int i = 0; i < 10 && !town.capacity().AreAllObjectsInactive(); ++i) {
+    const auto points = t.world.FindObjectsOfType<Gameplay_TriggerPlace>();
+    ASSERT_EQ(points.size(), 1u);
+    t.PlaceAvatar(points.front()->transform().position());
+    EXPECT_EQ(hint(), onTheWay);
+  }
+  t.PlaceAvatar(t.world.Find("workPost")->transform().position());
+  EXPECT_NE(hint().find("«" + take + "»"), std::string::npos) << hint();
+}
+
+// The green arrow shows only while it leads where the player is wanted, never to where he
+// already stands.
+TEST(WorkPlace, TheWorkArrowShowsOnlyWhileItLeadsSomewhereThatMatters) {
+  const struct {
+    int quest;
+    bool shortOfCoins, order, atPost, shown;
+    const char* why;
+  } cases[] = {
+      {5, false, false, false, false, "nothing to earn for"},
+      {5, false, true, false, true, "an order in hand"},
+      {5, false, true, true, true, "an order in hand, at the post"},
+      {3, false, false, false, true, "the story is played at the work place"},
+      {3, false, false, true, false, "standing at the post already"},
+      {9, true, false, false, true, "too few coins for the quest"},
+      {9, false, false, false, false, "enough coins for the quest"},
+  };
+  for (const auto& c : cases) {
+    EconomyTown t;
+    t.store.SetInt("DialogueTriggered", 1);
+    WorkTown town(t, c.quest);
+    if (c.order) {
+      ASSERT_TRUE(town.Refill());
+    }
+    const int price = t.content().quests[static_cast<size_t>(c.quest)].coinRequirement;
+    CoinManager::Instance->SetCoins(c.shortOfCoins ? price - 1 : price + 1000);
+    if (!c.atPost)
+      t.PlaceAvatar(t.world.Find("workPost")->transform().position() + engine::Vector3{-14, 0, -8});
+    t.Step(2);
+    const auto& arrow = *t.world.FindObjectOfType<GameplayArrowController>();
+    EXPECT_EQ(arrow.picture->enabled(), c.shown) << c.why;
+  }
+}
+
+// The first time the green arrow shows, a hint says what it and the compass lead to; once.
+TEST(WorkPlace, TheFirstTimeTheWorkArrowShowsAHintSaysWhereEachArrowLeads) {
+  EconomyTown t;
+  t.store.SetInt("DialogueTriggered", 1);
+  WorkTown town(t, 5);
+  engine::GameObject* hint = nullptr;
+  const auto shown = [&] {
+    t.Step(2);
+    hint = t.world.Find("workArrowTutorial");
+    return hint != nullptr;
+  };
+  EXPECT_FALSE(shown()) << "the arrow is hidden at the post with no order";
+  ASSERT_TRUE(town.Refill());
+  t.PlaceAvatar(t.world.Find("workPost")->transform().position() + engine::Vector3{-14, 0, -8});
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(t.store.GetInt(GameplayArrowController::kExplainedKey), 1);
+  hint->SetActive(false);
+  EXPECT_FALSE(shown()) << "explained once in the game's life";
 }
 
 TEST(WorkPlace, TheNoOrderNoticeShowsForASecondAndAHalf) {

@@ -6,6 +6,7 @@
 #include "economy/ShopPart.h"
 #include "flow/GameManager.h"
 #include "flow/TownInput.h"
+#include "platform/RtlText.h"
 #include "quests/New_QuestManager.h"
 
 namespace {
@@ -53,6 +54,16 @@ TEST_F(QuestRoad, AcceptingWithEnoughCoinsPaysAndMovesToTheNextQuest) {
   EXPECT_EQ(town.store.GetInt("previousQuestIndex", -1), 0);
 }
 
+TEST_F(QuestRoad, ClosingThePanelInThePlaceOffersTheQuestAgain) {
+  OpenTheQuest();
+  ASSERT_TRUE(PressButton(town, "closeQuestPanelButton"));
+  town.Step();
+  EXPECT_FALSE(Shown(town, "questPanel"));
+  EXPECT_TRUE(Shown(town, "BuyBtn")) << "the avatar still stands in the ring";
+  ASSERT_TRUE(PressButton(town, "BuyBtn"));
+  EXPECT_TRUE(TapUntil(town, [&] { return Shown(town, "questPanel"); }));
+}
+
 TEST_F(QuestRoad, ExactlyThePriceLeavesNothing) {
   CoinManager::Instance->SetCoins(quest->coinRequirement);
   OpenTheQuest();
@@ -84,6 +95,23 @@ TEST_F(QuestRoad, OneTutorialLabelAtATimeEachGoneWhenItsQuestIsDone) {
   town.Step();
   EXPECT_FALSE(Shown(town, "buyTutorial"));
   EXPECT_FALSE(Shown(town, "qotbTutorial"));
+}
+
+// Standing in the ring the compass hint led to, the hint names the button to press there;
+// walked off, it leads again.
+TEST_F(QuestRoad, InTheRingTheHintNamesTheButtonToPress) {
+  const auto hint = [&] {
+    town.Step();
+    return town.world.Find("qotbTutorial")->GetComponent<engine::RtlText>()->text;
+  };
+  const std::string away = hint();
+  PlayerMovement& avatar = *GameManager::Instance->player;
+  ASSERT_TRUE(WalkTo(town, avatar, quest->questPos));
+  ASSERT_TRUE(Shown(town, "BuyBtn"));
+  const std::string press = town.world.Find("BuyBtn")->GetComponent<engine::RtlText>()->text;
+  EXPECT_NE(hint().find("«" + press + "»"), std::string::npos) << hint();
+  ASSERT_TRUE(WalkTo(town, avatar, quest->questPos + engine::Vector3{8, 0, -3}));
+  EXPECT_EQ(hint(), away);
 }
 
 }  // namespace

@@ -109,4 +109,18 @@ TEST(Phone, ReopeningClearsTheScreenAndHidesTheWindow) {
   EXPECT_FALSE(menu.Shown("phone"));
 }
 
+// Its close key lies beside the window, which once stayed open alone over the menu.
+TEST(Phone, ClosingItClosesItsGiftWindowAndForgetsTheRequest) {
+  GiftMenu menu;
+  const int coins = menu.coins();
+  menu.Dial("*5");
+  ASSERT_TRUE(menu.Shown("giftsWindow"));
+  EXPECT_TRUE(menu.Press("phoneClose"));
+  EXPECT_FALSE(menu.Shown("giftsWindow"));
+  menu.http.last().Succeed(200, "done\n-1\n500\nwhy\n---\n");
+  menu.Step();
+  EXPECT_FALSE(menu.Shown("giftCard"));
+  EXPECT_EQ(menu.coins(), coins);
+}
+
 }  // namespace

@@ -297,7 +297,7 @@ TEST_F(TownInterface, TheShopsOpenPageHasATabUnlikeTheOther) {
 // The work place's arrow lies by the avatar's feet, never over them, whichever way it points:
 // a player tells whether he stands on a ring by where his feet are drawn.
 TEST_F(TownInterface, TheWorkArrowLeavesTheFeetInSight) {
-  Open(5);
+  Open(3);  // played at the post: the arrow leads there
   GameObject* post = town.world.Find("workPost");
   ASSERT_NE(post, nullptr);
   Transform& avatar = GameManager::Instance->player->transform();

@@ -21,6 +21,7 @@
 #include "platform/RtlText.h"
 #include "platform/World.h"
 #include "quests/GameplayArrowController.h"
+#include "quests/HintAtPlace.h"
 #include "quests/New_QuestPanel.h"
 
 namespace {
@@ -100,7 +101,8 @@ void BuildAdverts(const SceneParts& parts, const GameplayTown& town, GameManager
 
 // The circles and their two controls hang under the go-to-work button: they are on screen
 // while the avatar stands at the work place's post.
-Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
+Gameplay_Capacity& BuildCircles(const SceneParts& parts, const GameplayTown& town,
+                                GameManager& gm) {
   engine::GameObject& panel =
       StyledPanel(parts, "workPanel", {700, 210}, {-560, -230}, &gm.goWork_UIBtn->transform());
   engine::Transform* at = &panel.transform();
@@ -119,8 +121,17 @@ Gameplay_Capacity& BuildCircles(const SceneParts& parts, GameManager& gm) {
     full.SetActive(false);
     capacity.fullCircles.push_back(&full);
   }
-  OnClick(LabelledButton(parts, "refreshCirclesButton", {320, 80}, {170, -55}, at), capacity,
-          &Gameplay_Capacity::RefreshCircles);
+  engine::Button& refresh =
+      LabelledButton(parts, "refreshCirclesButton", {320, 80}, {170, -55}, at);
+  OnClick(refresh, capacity, &Gameplay_Capacity::RefreshCircles);
+  // At the post with no order in hand, the work hint names the button that takes one.
+  if (HintAtPlace* hint = town.hints[1] ? town.hints[1]->GetComponent<HintAtPlace>() : nullptr)
+    hint->pressNow = [button = engine::Ref<engine::GameObject>(refresh.gameObject()),
+                      circles = engine::Ref<Gameplay_Capacity>(capacity)] {
+      const bool here =
+          button && button->activeInHierarchy() && circles && circles->AreAllObjectsInactive();
+      return here ? button.get() : nullptr;
+    };
   OnClick(LabelledButton(parts, "deliverCircleButton", {320, 80}, {-170, -55}, at), capacity,
           &Gameplay_Capacity::DisappearFulls);
   engine::GameObject& coins =
@@ -166,7 +177,7 @@ void BuildWorkPlace(const SceneParts& parts, const GameplayTown& town, GameManag
   engine::GameObject& post = parts.Object("workPost");
   post.AddComponent<Gameplay_Post>();
   work.post = &post.transform();
-  if (gm.goWork_UIBtn) work.gameplayCapacity = &BuildCircles(parts, gm);
+  if (gm.goWork_UIBtn) work.gameplayCapacity = &BuildCircles(parts, town, gm);
 
   // The work-place arrow lies on the ground by the avatar's feet, below the quest arrow over
   // his head.
@@ -177,6 +188,8 @@ void BuildWorkPlace(const SceneParts& parts, const GameplayTown& town, GameManag
   picture.pointer = true;
   GameplayArrowController& controller = arrow.AddComponent<GameplayArrowController>();
   controller.player = &town.player->transform();
+  controller.picture = &picture;
+  controller.hint = town.hints[3];
   controller.rotationSpeed = parts.Number("workPlace", "arrowTurnRate", 5);
 }
 

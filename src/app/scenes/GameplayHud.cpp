@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "app/scenes/GameplayTown.h"
 #include "app/scenes/Widgets.h"
 #include "content/TextBox.h"
@@ -7,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/RtlText.h"
+#include "quests/HintAtPlace.h"
 #include "quests/New_QuestPanel.h"
 #include "quests/TutorialLabel.h"
 
@@ -24,10 +27,11 @@ void BuildQuestButtons(const SceneParts& parts, GameplayTown& town, engine::Tran
 }
 
 // Hints say what to do next. They are made before every panel, so that a panel opened over
-// one hides it (the interface is drawn in creation order).
+// one hides it (the interface is drawn in creation order). Once the avatar stands in a quest's
+// ring, the compass hint names the button to press there.
 void BuildHints(const SceneParts& parts, GameplayTown& town, engine::Transform* hud) {
-  const char* names[] = {"qotbTutorial", "workTutorial", "buyTutorial"};
-  for (int i = 0; i < 3; ++i) {
+  const char* names[] = {"qotbTutorial", "workTutorial", "buyTutorial", "workArrowTutorial"};
+  for (int i = 0; i < 4; ++i) {
     // Above the panels' tops and below the quest title.
     engine::GameObject& hint =
         Panel(parts, names[i], {1000, 84}, {960, 930}, engine::Color::White(), hud);
@@ -38,6 +42,10 @@ void BuildHints(const SceneParts& parts, GameplayTown& town, engine::Transform* 
     label.color = {0.09f, 0.13f, 0.24f, 1};  // indigo ink on the cream paper
     label.alignment = engine::TextAlignment::Center;
     hint.AddComponent<TutorialLabel>();
+    HintAtPlace& place = hint.AddComponent<HintAtPlace>();
+    place.away = label.text;
+    place.here = parts.Label(std::string(names[i]) + "_here");
+    place.label = &label;
     // Larger text grows the hint down from its top, clear of the quest title.
     TextZoom& zoom = hint.AddComponent<TextZoom>();
     zoom.origin = {960, 972};
@@ -45,6 +53,13 @@ void BuildHints(const SceneParts& parts, GameplayTown& town, engine::Transform* 
     hint.SetActive(false);
     town.hints[i] = &hint;
   }
+  std::vector<engine::Ref<engine::Button>> buttons(std::begin(town.questButtons),
+                                                   std::end(town.questButtons));
+  town.hints[0]->GetComponent<HintAtPlace>()->pressNow = [buttons] {
+    for (const engine::Ref<engine::Button>& button : buttons)
+      if (button && button->gameObject().activeInHierarchy()) return &button->gameObject();
+    return static_cast<engine::GameObject*>(nullptr);
+  };
 }
 
 // The purchase panel in the interface's one style: the quest's icon and its description (in
@@ -72,7 +87,7 @@ void BuildQuestPanel(const SceneParts& parts, GameplayTown& town) {
   questPanel.coinRequirementText_Ads = price("coinRequirementText_Ads", "advertPriceCaption", -130);
   town.acceptButton = &LabelledButton(parts, "acceptButton", {320, 110}, {240, -260}, root);
   OnClick(LabelledButton(parts, "closeQuestPanelButton", {320, 110}, {-240, -260}, root),
-          questPanel, &New_QuestPanel::ClosePanel);
+          questPanel, &New_QuestPanel::Dismiss);
   panel.SetActive(false);
   town.questPanel = &questPanel;
 }

@@ -29,7 +29,8 @@ struct GameplayTown {
   engine::Ref<engine::Camera> camera;
   engine::Ref<engine::Button> questButtons[4];  // Enter, Buy, Investigate, Speak
   engine::Ref<engine::RtlText> currentQuestText;
-  engine::Ref<engine::GameObject> hints[3];  // the compass, work and purchase tutorials
+  // The compass, work and purchase tutorials, and what the work-place arrow leads to.
+  engine::Ref<engine::GameObject> hints[4];
   engine::Ref<New_QuestPanel> questPanel;
   engine::Ref<engine::Button> acceptButton;
   engine::Ref<ShopPart> shopPanel;
