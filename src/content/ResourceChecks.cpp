@@ -33,13 +33,16 @@ class ResourceChecker {
           "expected the " + KindName(kind) + " " + Expected(kind, name) + ", found none"));
       return false;
     }
-    // A clip is read whole when it plays.
-    if (std::string why; kind == ResourceKind::Audio &&
-                         !engine::RegularFile::Open(*found, engine::kMaxAudioBytes, why)) {
+    if (kind != ResourceKind::Audio) return true;
+    // A clip is read whole when it plays; its file is opened once here.
+    std::string why;
+    const std::optional<engine::RegularFile> clip =
+        engine::RegularFile::Open(*found, engine::kMaxAudioBytes, why);
+    if (!clip) {
       out_.push_back({Diagnostic::Severity::Error, found->string(), 0, 0, "", why});
       return false;
     }
-    if (kind == ResourceKind::Audio && !engine::ReadAudioLength(*found)) {
+    if (!engine::ReadAudioLength(*clip)) {
       out_.push_back(loaded_.At(file, pointer,
                                 "expected an audio clip that can be decoded, found " +
                                     found->lexically_relative(resources_.root()).string() +

@@ -77,9 +77,13 @@ std::optional<double> ReadAudioLength(const std::filesystem::path& file) {
   std::string error;
   const std::optional<RegularFile> in = RegularFile::Open(file, kMaxAudioBytes, error);
   if (!in) return std::nullopt;
-  const std::string magic = ReadAt(*in, 0, 4);
-  if (magic == "RIFF") return WavLength(*in);
-  if (magic == "OggS") return OggLength(*in);
+  return ReadAudioLength(*in);
+}
+
+std::optional<double> ReadAudioLength(const RegularFile& in) {
+  const std::string magic = ReadAt(in, 0, 4);
+  if (magic == "RIFF") return WavLength(in);
+  if (magic == "OggS") return OggLength(in);
   return std::nullopt;
 }
 
