@@ -2,6 +2,7 @@
 #include "characters/PlayerMovement.h"
 #include "economy/Gameplay_Capacity.h"
 #include "economy/ShopPart.h"
+#include "flow/EndingPageTaps.h"
 #include "flow/GameManager.h"
 #include "platform/FloatingJoystick.h"
 #include "platform/Scene.h"
@@ -39,6 +40,14 @@ bool AsksForCoins(const New_QuestData& q) {
 void Autoplay::ActInTown() {
   if (HandlePanels()) return;
   const GameManager& gm = *GameManager::Instance;
+  // The ending page goes on to the menu at a tap, once it says so.
+  const EndingPageTaps* ending = gm.endGamePanel && gm.endGamePanel->activeInHierarchy()
+                                     ? gm.endGamePanel->GetComponent<EndingPageTaps>()
+                                     : nullptr;
+  if (ending && ending->takingTaps()) {
+    TapControl(*gm.endGamePanel);
+    return;
+  }
   PlayerMovement* avatar = Avatar();
   const New_QuestData* quest = New_QuestManager::Instance->currentQuest;
   // A cut, the ending, or the player held still by the story: nothing to do but wait.

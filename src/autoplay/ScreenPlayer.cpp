@@ -15,6 +15,7 @@ constexpr double kDetour = 1.2;       // the length of one step round an obstacl
 constexpr double kButtonWait = 3.0;   // standing on a ring this long with nothing to press
 constexpr double kStepOut = 1.5;      // then stepping off it, to walk on again
 constexpr const char* kQuestButtons[] = {"خرید", "بررسی", "صحبت", "ورود"};
+constexpr std::string_view kGoOn = "برای ادامه، روی صفحه بزن.";  // the ending page's last line
 
 // A pure count: the advert's countdown.
 bool IsCountdown(const DrawnThing& thing) {
@@ -102,6 +103,12 @@ void ScreenPlayer::Observe(const ScreenReading& screen) {
 
 void ScreenPlayer::Act(const ScreenReading& screen) {
   if (WatchAdvert(screen) || ReadDialogue(screen)) return;
+  for (const DrawnThing& thing : frame_->things())
+    if (thing.kind == Kind::Widget && thing.text == kGoOn) {
+      finger_.Release();
+      TapOn(thing);
+      return;
+    }
   // The menu: a saved game goes on, a new one starts; a paused game resumes.
   if (screen.Button("ادامه") || screen.Button("شروع بازی")) {
     finger_.Release();

@@ -147,7 +147,6 @@ void New_QuestManager::SetUpQuestAtIndex() {
   if (previous >= 0 && previous < QuestCount()) previousQuest = quests[previous];
   if (currentQuestIndex() == QuestCount()) {
     StartSequence(EndGame());
-    if (GameManager::Instance) GameManager::Instance->LoadMainMenu();
     return;
   }
   SetUpCurrentQuest(currentQuestIndex());

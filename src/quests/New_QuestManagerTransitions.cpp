@@ -6,6 +6,7 @@
 #include "characters/Vorra_CharacterBehaviour.h"
 #include "characters/Vorra_CharacterManager.h"
 #include "dialogue/Vorra_DialogueManager.h"
+#include "flow/EndingPageTaps.h"
 #include "flow/GameManager.h"
 #include "flow/SceneNames.h"
 #include "platform/Camera.h"
@@ -45,6 +46,15 @@ engine::Sequence New_QuestManager::EndGame() {
   game.store().Flush();
   SetTownObjectShown(&GameManager::endGamePanel, true);
   co_await engine::Wait(kEndGameSeconds);
+  // The page stays until the player taps it: a page that went by itself left the tap meant
+  // for it to the menu beneath.
+  const engine::Ref<engine::GameObject> page =
+      GameManager::Instance ? GameManager::Instance->endGamePanel : nullptr;
+  if (auto* taps = page ? page->GetComponent<EndingPageTaps>() : nullptr;
+      taps && page->activeInHierarchy()) {
+    taps->TakeTaps();
+    co_return;
+  }
   game.LoadScene(scenes::kMenu);
 }
 

@@ -37,6 +37,12 @@ engine::Sequence AalSceneManager::WalkToPoint(int32_t waypoint) {
 void AalSceneManager::ShowOnlyButton(int32_t index) {
   for (size_t i = 0; i < nextButtons.size(); ++i)
     if (nextButtons[i]) nextButtons[i]->SetActive(static_cast<int32_t>(i) == index);
+  if (tapHint) tapHint->SetActive(index >= 0 && !pointTapped_);
+}
+
+void AalSceneManager::PointTapped() {
+  pointTapped_ = true;
+  if (tapHint) tapHint->SetActive(false);
 }
 
 void AalSceneManager::HideJoystick() {

@@ -21,6 +21,8 @@ class AalSceneManager : public engine::Component {
   std::vector<engine::Ref<engine::Transform>> waypoints;
   std::vector<engine::Ref<engine::GameObject>> nextButtons;
   float stoppingDistance = 0.5f;
+  // Says what to tap: keys and the joystick do not walk the figure here.
+  engine::Ref<engine::GameObject> tapHint;
   int32_t currentWaypointIndex = 0;
   int32_t currentButtonIndex = 0;
 
@@ -31,7 +33,11 @@ class AalSceneManager : public engine::Component {
   virtual void Arrived() = 0;
 
   void StartWalk(int32_t waypoint);
-  void ShowOnlyButton(int32_t index);  // -1 hides them all
+  void ShowOnlyButton(int32_t index);  // -1 hides them all; the hint shows with a point
+  void PointTapped();  // the player has learnt what to tap: the hint is gone for good
   static void HideJoystick();
   static const New_QuestData* CurrentQuest();
+
+ private:
+  bool pointTapped_ = false;
 };

@@ -58,6 +58,7 @@ engine::Sequence Aal_HomeManager::BackToTheMorning() {
 }
 
 void Aal_HomeManager::OnNextButtonClicked() {
+  PointTapped();
   if (currentButtonIndex >= 0 && static_cast<size_t>(currentButtonIndex) < nextButtons.size() &&
       nextButtons[currentButtonIndex])
     nextButtons[currentButtonIndex]->SetActive(false);

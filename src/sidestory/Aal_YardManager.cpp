@@ -55,6 +55,7 @@ void Aal_YardManager::ReturnVisitStep() {
 }
 
 void Aal_YardManager::Yard_OnNextButtonClicked() {
+  PointTapped();
   StartWalk(currentWaypointIndex);
 }
 

@@ -129,4 +129,20 @@ TEST_F(WorkPostRing, TheButtonStaysWhileWalkingAcrossTheRing) {
   }
 }
 
+// The quests played at the post (its orders at quest 3, the way to the market at quest 4)
+// have their ring and the arrow over the avatar on the post: leading elsewhere, they would take
+// a player to a ring where nothing happens.
+TEST(QuestsPlayedAtThePost, TheirRingAndCompassLeadToThePost) {
+  for (const int index : {kWorkQuest, kWorkQuest + 1}) {
+    Town town;
+    town.OpenTownAt(index);
+    town.RunFor(0.2);
+    const auto places = town.world.FindGameObjectsWithTag("QuestPlace");
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.front()->transform().position(),
+              town.world.Find("workPost")->transform().position())
+        << "quest " << index;
+  }
+}
+
 }  // namespace

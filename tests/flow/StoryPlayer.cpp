@@ -62,7 +62,7 @@ void StoryPlayer::Act() {
       return;
     }
   } else if (InTown(town_) && !PressFirstShown({"EnterBtn", "BuyBtn", "Investigate_Btn",
-                                                "Speak_Btn", "acceptButton"})) {
+                                                "Speak_Btn", "acceptButton", "endGamePanel"})) {
     const GameManager& gm = *GameManager::Instance;
     const PlayerMovement* avatar =
         gm.player && gm.player->isActiveAndEnabled() ? gm.player.get() : gm.player_Fanoos.get();

@@ -2,6 +2,7 @@
 
 #include "characters/PlayerMovement.h"
 #include "economy/ShopPart.h"
+#include "flow/EndingPageTaps.h"
 #include "flow/GameManager.h"
 #include "platform/Button.h"
 #include "quests/New_QuestManager.h"
@@ -113,14 +114,21 @@ TEST(TownResume, PauseFreezesTheMenuWaitAndLeavingResetsTheScale) {
 namespace {
 
 // The ending's own 4.5 s wait opens the menu before the town controller's 6 s one.
+// The page takes taps after 4.5 s, and the menu opens at the tap, not by itself.
 TEST(TownResume, EndOfTheListShowsTheEndingThenTheMenu) {
   Town town;
   town.OpenTownAt(static_cast<int>(town.content().quests.size()));
   town.Step();
-  EXPECT_TRUE(GameManager::Instance->endGamePanel->activeSelf());
+  engine::GameObject& page = *GameManager::Instance->endGamePanel;
+  EXPECT_TRUE(page.activeSelf());
   town.RunFor(4.4);
-  EXPECT_EQ(town.world.activeScene()->name(), "Gameplay");
+  EXPECT_FALSE(page.GetComponent<EndingPageTaps>()->takingTaps());
   town.RunFor(0.2);
+  EXPECT_TRUE(page.GetComponent<EndingPageTaps>()->takingTaps());
+  town.RunFor(10);
+  EXPECT_EQ(town.world.activeScene()->name(), "Gameplay");
+  ASSERT_TRUE(page.GetComponent<engine::Button>()->Press());
+  town.Step();
   EXPECT_EQ(town.world.activeScene()->name(), "Menu");
 }
 

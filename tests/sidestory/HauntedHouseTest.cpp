@@ -8,9 +8,11 @@
 
 #include "characters/PlayerMovement.h"
 #include "dialogue/Vorra_DialogueManager.h"
+#include "flow/EndingPageTaps.h"
 #include "flow/GameManager.h"
 #include "flow/SceneNames.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/FloatingJoystick.h"
 #include "platform/RtlText.h"
@@ -49,6 +51,14 @@ std::vector<bool> Shown(const AalSceneManager& manager) {
   std::vector<bool> shown;
   for (const auto& point : manager.nextButtons) shown.push_back(point && point->activeSelf());
   return shown;
+}
+
+// The hint that says what to tap, when it shows; it must name the star the player sees.
+bool HintShown(const AalSceneManager& manager) {
+  if (!manager.tapHint || !manager.tapHint->activeInHierarchy()) return false;
+  const auto* text = manager.tapHint->GetComponent<engine::RtlText>();
+  EXPECT_TRUE(text && text->text.find("ستاره") != std::string::npos);
+  return true;
 }
 
 class HauntedHouse : public ::testing::Test {
@@ -124,13 +134,16 @@ TEST_F(HauntedHouse, ReturnVisitShowsPointZeroOnlyAndWalksIntoTheHouse) {
   // quest the cut moved on to becomes current.
   EXPECT_TRUE(DialogueOpen());
   EXPECT_EQ(Shown(yard), (std::vector<bool>{false, false}));
+  EXPECT_FALSE(HintShown(yard)) << "nothing to tap yet";
   ASSERT_TRUE(TapThroughDialogue());
   EXPECT_EQ(Shown(yard), (std::vector<bool>{true, false}));
+  EXPECT_TRUE(HintShown(yard)) << "keys and the joystick do nothing here: say what to tap";
   EXPECT_EQ(New_QuestManager::Instance->currentQuest, New_QuestManager::Instance->quests[42]);
   EXPECT_FALSE(JoystickShown());
 
   TapPoint(*yard.nextButtons[0]);
   EXPECT_FALSE(yard.nextButtons[0]->activeSelf());
+  EXPECT_FALSE(HintShown(yard));
   EXPECT_TRUE(yard.animator->GetBool("walk"));
   ASSERT_TRUE(StepUntil([&] { return DialogueOpen(); }, 10)) << "the figure never arrived";
   EXPECT_FALSE(yard.animator->GetBool("walk"));
@@ -179,7 +192,9 @@ TEST_F(HauntedHouse, InteriorWaypointsAdvanceTheQuestOneByOneThenTheEnding) {
     std::vector<bool> expected(points, false);
     expected[i] = true;
     ASSERT_EQ(Shown(home), expected) << "before waypoint " << i;
+    EXPECT_EQ(HintShown(home), i == 0) << "the hint goes once the player has tapped";
     TapPoint(*home.nextButtons[i]);
+    EXPECT_FALSE(HintShown(home));
     EXPECT_EQ(town.questIndex(), 43 + static_cast<int>(i)) << "saved at the tap";
     EXPECT_EQ(SavedOnDisk(), 43 + static_cast<int>(i)) << "a kill now resumes at this room";
     EXPECT_EQ(Shown(home), std::vector<bool>(points, false));
@@ -200,7 +215,8 @@ TEST_F(HauntedHouse, InteriorWaypointsAdvanceTheQuestOneByOneThenTheEnding) {
 namespace {
 
 // The story's end, in the town after the morning: a page with the game's title, «پایان» and
-// the people of the story, then the menu; a later start of the town ends the same way.
+// the people of the story; once read, it says a tap goes on, and a tap opens the menu. A later
+// start of the town ends the same way.
 TEST(Ending, TheLastQuestEndsOnTheEndingPageThenTheMenu) {
   Town town;
   const int end = static_cast<int>(town.content().quests.size());
@@ -216,8 +232,69 @@ TEST(Ending, TheLastQuestEndsOnTheEndingPageThenTheMenu) {
     EXPECT_NE(texts.find("فانوس کوچهٔ قدیمی\n"), std::string::npos) << texts;
     EXPECT_NE(texts.find("پایان\n"), std::string::npos) << texts;
     EXPECT_NE(texts.find("گلنار"), std::string::npos) << texts;
-    town.RunFor(6);
+    const auto* taps = page.GetComponent<EndingPageTaps>();
+    ASSERT_TRUE(taps && taps->prompt);
+    const engine::GameObject* goOn = taps->prompt.get();
+    EXPECT_FALSE(goOn->activeInHierarchy()) << "taps are not taken yet";
+    auto* tap = page.GetComponent<engine::Button>();
+    ASSERT_NE(tap, nullptr);
+    EXPECT_FALSE(tap->Press()) << "a tap at once would skip the page unread";
+    town.RunFor(30);
+    EXPECT_EQ(town.world.activeScene()->name(), scenes::kGameplay) << "the page waits for a tap";
+    EXPECT_TRUE(goOn->activeInHierarchy());
+    EXPECT_NE(goOn->GetComponent<engine::RtlText>()->text.find("ادامه"), std::string::npos);
+    EXPECT_TRUE(tap->Press());
+    town.Step();
     EXPECT_EQ(town.world.activeScene()->name(), scenes::kMenu);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each room's point stands at the thing its line speaks of: a player taps the cradle and
+// hears about the cradle.
+TEST(HauntedRooms, EachPointStandsAtTheThingItsLineSpeaksOf) {
+  struct Thing {
+    std::string word, object;
+  };
+  const std::vector<Thing> things = {
+      {"گهواره", "cradle"}, {"آینه", "mirror"}, {"پنجره", "window"}, {"صندوق", "chest"}};
+  Town town;
+  const content::SceneLayout& room = *town.content().Scene("home_aal");
+  const auto at = [&](const std::string& name) {
+    for (const content::SceneObject& o : room.objects)
+      if (o.name == name) return o.position;
+    ADD_FAILURE() << "no " << name << " in the room";
+    return engine::Vector3{};
+  };
+  const auto nearest = [&](engine::Vector3 point) {
+    std::string best;
+    float bestDistance = 1e9f;
+    for (const Thing& t : things)
+      if (const float d = std::abs(at(t.object).x - point.x); d < bestDistance)
+        bestDistance = d, best = t.object;
+    return best;
+  };
+  const content::SceneObject* home = nullptr;
+  for (const content::SceneObject& o : room.objects)
+    if (o.name == "aalHome") home = &o;
+  ASSERT_NE(home, nullptr);
+  const auto& points = *home->Points("nextButtons");
+  const auto& waypoints = *home->Points("waypoints");
+  ASSERT_EQ(points.size(), 3u) << "one point per room quest, 43 to 45";
+  for (size_t i = 0; i < points.size(); ++i) {
+    const New_QuestData& quest = town.content().quests[43 + i];
+    ASSERT_TRUE(quest.afterBuyDialogues && !quest.afterBuyDialogues->empty());
+    const std::string& line =
+        quest.afterBuyDialogues->front()->dialogueDetails.front().dialogueText;
+    std::string spoken;
+    for (const Thing& t : things)
+      if (line.find(t.word) != std::string::npos && spoken.empty()) spoken = t.object;
+    ASSERT_FALSE(spoken.empty()) << "room " << i << " speaks of nothing in the room: " << line;
+    EXPECT_EQ(nearest(points[i]), spoken) << "point " << i << ": " << line;
+    EXPECT_EQ(nearest(waypoints[i]), spoken) << "waypoint " << i << ": " << line;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/scenes/EconomyWidgets.h"
 #include "app/scenes/Widgets.h"
+#include "flow/EndingPageTaps.h"
 #include "platform/RtlText.h"
 
 using economy_widgets::Caption;
@@ -28,6 +29,10 @@ engine::GameObject& BuildEndingPage(const SceneParts& parts) {
   Caption(parts, "endGame_peopleTitle", {1200, 60}, {0, -45}, card, 32).color = kGold;
   Caption(parts, "endGame_people", {1200, 170}, {0, -150}, card, 32).color = kTurquoise;
   Caption(parts, "endGame_makers", {1200, 110}, {0, -315}, card, 30).color = kMoonlight;
+  engine::RtlText& more = Caption(parts, "endGame_continue", {1200, 60}, {0, -390}, card, 30);
+  more.color = kGold;
+  page.AddComponent<engine::Button>();
+  page.AddComponent<EndingPageTaps>().prompt = &more.gameObject();
   page.SetActive(false);
   return page;
 }

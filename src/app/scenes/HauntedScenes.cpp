@@ -4,9 +4,12 @@
 #include "app/scenes/DesignerComponents.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
+#include "app/scenes/Widgets.h"
 #include "flow/SceneNames.h"
 #include "platform/Animator.h"
+#include "platform/Image.h"
 #include "platform/Renderer.h"
+#include "platform/RtlText.h"
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
 #include "sidestory/Aal_CameraFollow.h"
@@ -37,6 +40,20 @@ void BuildNightCamera(const SceneParts& parts, engine::GameObject& figure, bool 
   if (const content::SceneObject* o = parts.Find("camera"); o && o->vectors.contains("offset"))
     follow.offset = o->vectors.at("offset");
   camera.transform().SetPosition(figure.transform().position() + follow.offset);
+}
+
+// In the town's hint look and place: cream paper, indigo ink, under the top edge.
+engine::GameObject& BuildTapHint(const SceneParts& parts) {
+  engine::GameObject& hint =
+      Panel(parts, "tapHint", {1000, 84}, {960, 930}, engine::Color::White());
+  hint.GetComponent<engine::Image>()->sprite = "ui/hint";
+  engine::RtlText& label = hint.AddComponent<engine::RtlText>();
+  label.SetText(parts.Label("tapHint"));
+  label.fontSize = 34;
+  label.color = {0.09f, 0.13f, 0.24f, 1};
+  label.alignment = engine::TextAlignment::Center;
+  hint.SetActive(false);
+  return hint;
 }
 
 template <class Point>
@@ -82,11 +99,12 @@ void BuildHaunted(engine::Scene& scene, const content::Content& content, std::st
   manager.moveSpeed = parts.Number(managerName, "moveSpeed", 3);
   manager.stoppingDistance = parts.Number(managerName, "stoppingDistance", 0.5f);
   BuildPoints<Point>(parts, managerName, manager);
+  manager.tapHint = &BuildTapHint(parts);
   const content::SceneLayout* layout = content.Scene(LayoutName(name));
   if (!layout) return;
   for (const content::SceneObject& o : layout->objects)
     if (o.name != "figure" && o.name != "camera" && o.name != managerName &&
-        !(dusk && o.numbers.contains("nightOnly")))
+        o.name != SceneParts::kLabels && !(dusk && o.numbers.contains("nightOnly")))
       parts.Object(o.name);
   AttachDesignerComponents(parts);
 }
