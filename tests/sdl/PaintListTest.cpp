@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
 #include "flow/SceneNames.h"
 #include "platform/Input.h"
+#include "platform/sdl/Canvas.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/OffscreenView.h"
 #include "platform/sdl/PaintList.h"
@@ -101,10 +103,58 @@ TEST(ChangedParts, ManyScatteredChangesMergeIntoFewDisjointParts) {
   }
 }
 
+// Two canvases over one world on a software renderer, drawing into picture targets as the
+// window does (a target the renderer forgets the clip of whenever a painter draws into a
+// scratch picture and comes back).
+class TwoCanvases {
+ public:
+  explicit TwoCanvases(const World& world)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr) {
+    if (!renderer_) return;
+    for (TexturePtr* target : {&keptTarget_, &wholeTarget_})
+      target->reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      1920, 1080));
+    kept_ = std::make_unique<Canvas>(renderer_, world);
+    whole_ = std::make_unique<Canvas>(renderer_, world);
+  }
+  ~TwoCanvases() {
+    kept_.reset();
+    whole_.reset();
+    keptTarget_.reset();
+    wholeTarget_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+  }
+  bool ok() const { return keptTarget_ && wholeTarget_ && kept_; }
+
+  SurfacePtr PaintKept() { return Paint(*kept_, keptTarget_.get()); }
+  SurfacePtr PaintWhole() {
+    whole_->Forget();
+    return Paint(*whole_, wholeTarget_.get());
+  }
+
+ private:
+  SurfacePtr Paint(Canvas& canvas, SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer_, target);
+    canvas.Paint();
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                         pixels->pitch);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return pixels;
+  }
+
+  SurfacePtr surface_;
+  SDL_Renderer* renderer_;
+  TexturePtr keptTarget_, wholeTarget_;
+  std::unique_ptr<Canvas> kept_, whole_;
+};
+
 // The town played for a while, one view drawing each frame only where it changed, checked
 // against the same frame drawn whole: standing (passers-by, the rings' pulse, the speaker's
-// breath), walking (the camera moves), stopping again. Every step the renderer cuts alike
-// draws the very same pixels inside a part as over the whole frame, so nothing may differ.
+// breath), walking (the camera moves), stopping again; into the offscreen picture, and into
+// picture targets as in the window. Every step the renderer cuts alike draws the very same
+// pixels inside a part as over the whole frame, so nothing may differ.
 TEST(FrameDrawnWhereItChanged, LooksLikeTheFrameDrawnWhole) {
   SdlSession session{true};
   ASSERT_TRUE(session.ok()) << session.error();
@@ -114,15 +164,20 @@ TEST(FrameDrawnWhereItChanged, LooksLikeTheFrameDrawnWhole) {
     town.Open(scenes::kGameplay);
     town.RunFor(1);
     OffscreenView kept(town.world), whole(town.world);
-    ASSERT_TRUE(kept.ok() && whole.ok()) << SDL_GetError();
+    TwoCanvases targets(town.world);
+    ASSERT_TRUE(kept.ok() && whole.ok() && targets.ok()) << SDL_GetError();
     for (int frame = 0; frame < 150; ++frame) {
       town.world.input().SetKey(Key::Left, frame >= 40 && frame < 90);
       town.Step();
       const SDL_Surface& drawn = kept.Capture();
+      const SurfacePtr drawnInTarget = targets.PaintKept();
       if (frame % 10 != 9) continue;
       whole.Forget();
       const FrameDifference d = CompareFrames(drawn, whole.Capture());
       EXPECT_EQ(d.worst, 0) << "quest " << questIndex << ", frame " << frame << ": " << Describe(d);
+      const FrameDifference t = CompareFrames(*drawnInTarget, *targets.PaintWhole());
+      EXPECT_EQ(t.worst, 0) << "into a target, quest " << questIndex << ", frame " << frame << ": "
+                            << Describe(t);
     }
   }
 }
