@@ -31,6 +31,30 @@ int Differing(const SDL_Surface& a, const SDL_Surface& b) {
   return n;
 }
 
+// The town at `quest`, with every scene of the game registered.
+void OpenTown(TestWorld& t, const content::Content& content, int quest) {
+  t.store.SetInt("currentQuestIndex", quest);
+  RegisterTownScenes(t.world, content);
+  t.world.LoadScene(scenes::kGameplay);
+  t.RunFor(0.5);
+}
+
+// How many pixels change when the pictures of `hidden` are switched off: none, when the camera
+// sees nothing of that scene.
+int PixelsShowing(World& world, const Scene& hidden) {
+  OffscreenView view(world);
+  if (!view.ok()) {
+    ADD_FAILURE() << SDL_GetError();
+    return -1;
+  }
+  SDL_Surface* with = SDL_DuplicateSurface(const_cast<SDL_Surface*>(&view.Capture()));
+  for (Renderer* r : world.FindObjectsOfType<Renderer>())
+    if (&r->gameObject().scene() == &hidden) r->SetEnabled(false);
+  const int n = Differing(*with, view.Capture());
+  SDL_FreeSurface(with);
+  return n;
+}
+
 class SideScenes : public testing::TestWithParam<std::string_view> {};
 
 // A side scene opens on top of the town, in the same world: its camera must see nothing of
@@ -41,10 +65,7 @@ TEST_P(SideScenes, ShowNothingOfTheTownBeneath) {
   content::LoadedContent loaded = content::LoadContent(ContentDir());
   ASSERT_TRUE(loaded.ok());
   TestWorld t;
-  t.store.SetInt("currentQuestIndex", 7);
-  RegisterTownScenes(t.world, *loaded.content);
-  t.world.LoadScene(scenes::kGameplay);
-  t.RunFor(0.5);
+  OpenTown(t, *loaded.content, 7);
   t.world.LoadSceneAdditive(GetParam());
   t.RunFor(0.5);
   auto* town = t.world.FindObjectOfType<GameManager>();
@@ -52,15 +73,7 @@ TEST_P(SideScenes, ShowNothingOfTheTownBeneath) {
   town->initialCameraSetup->initialCamera->gameObject().SetActive(false);
   Scene* townScene = t.world.FindScene(scenes::kGameplay);
   ASSERT_TRUE(townScene);
-
-  OffscreenView view(t.world);
-  ASSERT_TRUE(view.ok()) << SDL_GetError();
-  SDL_Surface* with = SDL_DuplicateSurface(const_cast<SDL_Surface*>(&view.Capture()));
-  ASSERT_TRUE(with);
-  for (Renderer* r : t.world.FindObjectsOfType<Renderer>())
-    if (&r->gameObject().scene() == townScene) r->SetEnabled(false);
-  EXPECT_EQ(Differing(*with, view.Capture()), 0);
-  SDL_FreeSurface(with);
+  EXPECT_EQ(PixelsShowing(t.world, *townScene), 0);
 }
 
 // After a conversation inside a side scene, nothing of the town's interface comes back: no
@@ -71,10 +84,7 @@ TEST_P(SideScenes, KeepTheTownsInterfaceAwayAfterADialogue) {
   content::LoadedContent loaded = content::LoadContent(ContentDir());
   ASSERT_TRUE(loaded.ok());
   TestWorld t;
-  t.store.SetInt("currentQuestIndex", 7);
-  RegisterTownScenes(t.world, *loaded.content);
-  t.world.LoadScene(scenes::kGameplay);
-  t.RunFor(0.5);
+  OpenTown(t, *loaded.content, 7);
   auto* town = t.world.FindObjectOfType<GameManager>();
   ASSERT_TRUE(town);
   const std::map<std::string_view, void (GameManager::*)()> loaders = {
@@ -116,10 +126,7 @@ TEST(HomeVisit, TheRoomShowsNothingOfTheYardBeneath) {
   content::LoadedContent loaded = content::LoadContent(ContentDir());
   ASSERT_TRUE(loaded.ok());
   TestWorld t;
-  t.store.SetInt("currentQuestIndex", 15);
-  RegisterTownScenes(t.world, *loaded.content);
-  t.world.LoadScene(scenes::kGameplay);
-  t.RunFor(0.5);
+  OpenTown(t, *loaded.content, 15);
   auto* town = t.world.FindObjectOfType<GameManager>();
   ASSERT_TRUE(town);
   town->Load_YardScene();
@@ -128,15 +135,7 @@ TEST(HomeVisit, TheRoomShowsNothingOfTheYardBeneath) {
   t.RunFor(0.5);
   Scene* yard = t.world.FindScene(scenes::kHomeYard);
   ASSERT_TRUE(yard && t.world.FindScene(scenes::kHomeInner));
-
-  OffscreenView view(t.world);
-  ASSERT_TRUE(view.ok()) << SDL_GetError();
-  SDL_Surface* with = SDL_DuplicateSurface(const_cast<SDL_Surface*>(&view.Capture()));
-  ASSERT_TRUE(with);
-  for (Renderer* r : t.world.FindObjectsOfType<Renderer>())
-    if (&r->gameObject().scene() == yard) r->SetEnabled(false);
-  EXPECT_EQ(Differing(*with, view.Capture()), 0);
-  SDL_FreeSurface(with);
+  EXPECT_EQ(PixelsShowing(t.world, *yard), 0);
 }
 
 // The haunted yard is first seen while "it is still light": at dusk; the return is at night.
