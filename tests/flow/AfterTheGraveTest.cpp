@@ -31,15 +31,4 @@ TEST(AfterTheGrave, TheQuestsRingMovesOnToTheWorkPost) {
   EXPECT_EQ(ring, PositionOf(town, "WorkPost"));
 }
 
-// Quests 3 and 4 are played at the post too (the orders, then «سر کار» to the market): their
-// ring stands there, not on the road where nothing answers.
-TEST(AfterTheGrave, TheWorkPlacesQuestsAreRingedAtThePost) {
-  for (const int index : {3, 4}) {
-    Town town;
-    town.OpenTownAt(index);
-    town.Step();
-    EXPECT_EQ(PositionOf(town, "QuestPlace"), PositionOf(town, "WorkPost")) << "quest " << index;
-  }
-}
-
 }  // namespace

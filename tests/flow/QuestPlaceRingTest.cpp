@@ -35,17 +35,20 @@ engine::Vector3 OnRim(engine::Vector3 centre, float radius, float radians) {
   return centre + engine::Vector3{std::cos(radians) * radius, 0, std::sin(radians) * radius};
 }
 
-// Wherever the avatar is set down just inside the drawn ring (all round), `shows` holds.
+// Wherever the avatar is set down just inside the drawn ring (all round), `shows` holds; and a
+// step in front of the near rim too, where the avatar's figure, taller on the screen than the
+// ring is deep, already covers the ring (step 8).
 template <typename Shows>
 void ExpectShownAllRound(Town& town, const engine::GameObject& place, Shows shows) {
   const float radius = engine::sdl::PlaceRingRadius(place) * 0.95f;
   const engine::Vector3 centre = place.transform().position();
-  for (int step = 0; step < 8; ++step) {
+  for (int step = 0; step <= 8; ++step) {
     Avatar().SetPosition(centre + engine::Vector3{20, 0, 0});
     town.Step(3);
-    Avatar().SetPosition(OnRim(centre, radius, std::numbers::pi_v<float> * step / 4));
+    Avatar().SetPosition(step < 8 ? OnRim(centre, radius, std::numbers::pi_v<float> * step / 4)
+                                  : centre - engine::Vector3{0, 0, radius + 0.8f});
     town.Step(3);
-    EXPECT_TRUE(shows()) << step * 45 << " degrees";
+    EXPECT_TRUE(shows()) << (step < 8 ? std::to_string(step * 45) + " degrees" : "in front");
   }
 }
 
