@@ -33,13 +33,14 @@ void TakeAudio(const SceneParts& parts, GameManager& gm) {
 
 void TakeHud(const SceneParts& parts, const GameplayTown& town, GameManager& gm) {
   engine::Transform* hud = &town.hud->transform();
-  // The shop highlight is a glow behind the shop button, so it comes first.
+  // The shop highlight is a glow behind the shop button, so it comes first. The shop button
+  // stands over the sky, under the quest's title: lower down it hid the street's rings.
   gm.maghazeHighlight =
-      &StyledPanel(parts, "maghazeHighlight", {340, 150}, {1650, 560}, hud, "ui/glow");
+      &StyledPanel(parts, "maghazeHighlight", {340, 150}, {1650, 880}, hud, "ui/glow");
   engine::Button& goWork = LabelledButton(parts, "goWork_UIBtn", {300, 110}, {1650, 420}, hud);
   OnClick(goWork, gm, &GameManager::FadeAndReloadMarketScene);
   gm.goWork_UIBtn = &goWork.gameObject();
-  engine::Button& goShop = LabelledButton(parts, "goShop_Btn", {300, 110}, {1650, 560}, hud);
+  engine::Button& goShop = LabelledButton(parts, "goShop_Btn", {300, 110}, {1650, 880}, hud);
   goShop.onClick.Subscribe([shop = town.shopPanel] {
     if (shop) shop->gameObject().SetActive(true);
   });
