@@ -118,10 +118,7 @@ void New_DialogueTrigger::PlayPlainDialogue() {
   gameObject().SetActive(false);
   PlayDialogues(triggerDialogues, [self = engine::Ref<New_DialogueTrigger>(this)] {
     AdvanceTriggerIndex();
-    if (self) {
-      self->isDialogueStarted = true;
-      LeadOnToTheWorkPost(self->world());
-    }
+    if (self) self->isDialogueStarted = true;
     UnlockPlayer();
     ReleaseCharacters();
     CompleteQuest();
